@@ -1,0 +1,31 @@
+#pragma once
+// The vapour pressure of water by temperature, from the VaporPressure table
+// (whole degrees Celsius, kPa). The rows are read once per database
+// connection and compared as numbers, in stored order. No row for a
+// temperature is no value: a window then tells the student, never uses 0.
+#include <QString>
+#include <optional>
+
+namespace WaterVapourLookup {
+
+inline const QString Query = QStringLiteral("SELECT * FROM VaporPressure");
+
+// The pressure (single precision, kPa) of the first row whose Temperature
+// equals `celsius`; nullopt when none does. A table that cannot be read
+// (missing, empty, a field missing, a value that is no number) throws DbError.
+std::optional<float> pressure(double celsius);
+// The same for a temperature as typed: "25", "25.0" and "025" read the same.
+// Text that is no number throws RuntimeFault.
+std::optional<float> pressure(const QString& typed);
+
+// What the student is told when the table has no row for a temperature
+// (shown as typed, or as computed).
+QString noEntryMessage(const QString& temperature);
+// The same with "<t>" for the temperature, for a window's list of messages.
+QString noEntryTemplate();
+
+// For a window: the pressure, or nullopt after the no-entry message
+// (information icon, "Tessival").
+std::optional<float> pressureOrSay(double celsius, const QString& shown);
+
+}  // namespace WaterVapourLookup
