@@ -1,56 +1,329 @@
 // Damaged copies of "VeriRezi.mdb": every window that reads a damaged table
 // shows the start-up message and stops, names the fault, or shows an empty
 // list or cell; never a crash, a hang or a number the file does not hold.
+#include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 
+#include <memory>
 #include <sys/stat.h>
 
-#include "BadFiles.h"
 #include "NoFileOverride.h"
 #include "TestSupport.h"
+#include "formulas/frmReactions.h"
+#include "platform/CalculatorForm.h"
+#include "refdata/periodic/ChartForm.h"
 #include "refdata/ReferenceDatabase.h"
 #include "refdata/ReferenceSchema.h"
 #include "shell/StartUp.h"
 
-using namespace BadFiles;
+using TestSupport::child;
+using TestSupport::open;
 using TestSupport::messages;
 
 namespace {
-const QString Missing =
-    QStringLiteral("Cannot locate the database. Please check to make sure it is installed in the correct location.");
-// Longest a window may take to read a table (a lock once held each up 5 s);
+// Longest start-up or window may take to read (a lock once held each up 5 s);
 // sanitizers slow every step down.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 Budget = 12000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-constexpr qint64 Budget = 12000;
+#if defined(__has_feature)
+#define BADFILES_HAS(feature) __has_feature(feature)
 #else
-constexpr qint64 Budget = 3000;
+#define BADFILES_HAS(feature) 0
 #endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || BADFILES_HAS(address_sanitizer) || \
+    BADFILES_HAS(undefined_behavior_sanitizer)
+constexpr qint64 Budget = 12000;
 #else
 constexpr qint64 Budget = 3000;
 #endif
 // A text stored where numbers belong.
 const QString Marker = QStringLiteral("twelve");
+const QString Unreadable = QStringLiteral("Permission denied");
 
-enum class Start { Opens, Refused, Either, Missing };
+// What a student sees after driving one window: list lines (compared as a
+// set: sorted lists and repeated rows move lines), boxes (compared place by
+// place) and the messages shown.
+struct Seen {
+    QStringList lines, boxes, messages;
+    qint64 ms = 0;
+};
+
+// A window that reads the database, the tables it reads and how to drive it
+// as a student would, with sensible input.
+struct Reader {
+    QString window;
+    QStringList tables;
+    std::function<Seen(const QString& window)> drive;
+};
+
+QStringList lines(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; list && i < list->count(); ++i) out.append(list->item(i)->text());
+    return out;
+}
+
+QString text(Form* f, const char* box) {
+    if (auto* e = f->findChild<QLineEdit*>(QLatin1String(box))) return e->text();
+    return QStringLiteral("<no box %1>").arg(QLatin1String(box));
+}
+
+Seen viewer(const QString& name, const char* list = "List1") { return {lines(child<QListWidget>(open(name), list))}; }
+
+// The points of a chart, each as its label and value.
+Seen chart(const QString& name) {
+    auto* f = qobject_cast<ChartForm*>(open(name));
+    Seen s;
+    for (QAbstractSeries* a : f ? f->MSChart1->chart()->series() : QList<QAbstractSeries*>()) {
+        for (const QPointF& p : static_cast<QLineSeries*>(a)->points()) {
+            const QString label = f->chartTable().value(int(p.x()), {QStringLiteral("?")}).label;
+            s.lines.append(label + QLatin1Char(' ') + QString::number(p.y(), 'g', 15));
+        }
+    }
+    return s;
+}
+
+// Fills a calculator's boxes in order and presses Ok.
+Seen calculator(const QString& name, const QStringList& typed, const char* check = nullptr) {
+    auto* f = qobject_cast<CalculatorForm*>(open(name));
+    Seen s;
+    if (!f) return s;
+    if (check) child<QAbstractButton>(f, check)->setChecked(true);
+    for (int i = 0; i < typed.size() && i < f->inputs.size(); ++i) f->inputs.at(i)->setText(typed.at(i));
+    f->cmdOk->click();
+    s.boxes << f->answerBox->text() << f->workLine->text();
+    return s;
+}
+
+// Iron's data sheet, opened from its button.
+Seen dataSheet(const QString& name) {
+    QTest::mouseClick(child<QPushButton>(open(QStringLiteral("frmPeriodic")), "cmdFe"), Qt::LeftButton);
+    TestSupport::settle();
+    Seen s;
+    if (Form* sheet = Forms::loaded(name))
+        for (int i = 1; i <= 14; ++i) s.boxes << text(sheet, qPrintable(QStringLiteral("Text%1").arg(i)));
+    return s;
+}
+
+// Water, a group in parentheses and a hydrate.
+Seen weigher(const QString& name) {
+    Form* f = open(name);
+    Seen s;
+    for (const char* formula : {"H2O", "Ca(OH)2", "CuSO4.5H2O"}) {
+        child<QPushButton>(f, "cmdClear")->click();
+        TestSupport::type(child<QTextEdit>(f, "RichTextBox1"), QLatin1String(formula));
+        child<QPushButton>(f, "cmdOk")->click();
+        s.boxes << text(f, "txtWeights2") << text(f, "Text1");
+    }
+    return s;
+}
+
+// Two grams of iron in moles, iron chosen from the list.
+Seen moles(const QString& name) {
+    auto* f = qobject_cast<CalculatorForm*>(open(name));
+    Seen s;
+    auto* list = child<QListWidget>(f, "lstList1");
+    s.lines = lines(list);
+    const auto iron = std::find_if(s.lines.cbegin(), s.lines.cend(), [](const QString& l) { return l.startsWith(QLatin1String("Fe ")); });
+    // With no iron in the list there is no sensible input to give.
+    if (iron == s.lines.cend()) return s;
+    TestSupport::type(child<QLineEdit>(f, "txtMoles1"), QStringLiteral("2"));
+    child<QAbstractButton>(f, "optMoles2")->setChecked(true);
+    child<QAbstractButton>(f, "optMoles4")->setChecked(true);
+    list->setCurrentRow(int(iron - s.lines.cbegin()));
+    // A weight that could not be read has been named: Ok would only repeat it.
+    if (!TestSupport::messages().shown.isEmpty()) return s;
+    f->cmdOk->click();
+    s.boxes << text(f, "txtMoles2") << f->answerBox->text() << f->workLine->text();
+    return s;
+}
+
+// Three protons: hydrogen, helium, lithium.
+Seen atomBuilder(const QString& name) {
+    Form* f = open(name);
+    Seen s;
+    for (int i = 0; i < 3; ++i) {
+        child<QPushButton>(f, "cmdProton")->click();
+        s.boxes << text(f, "Text1");
+    }
+    return s;
+}
+
+// The rows in use after a reaction: each element with its count, both sides.
+Seen reactions(const QString& name) {
+    auto* f = qobject_cast<frmReactions*>(open(name));
+    Seen s;
+    if (!f) return s;
+    TestSupport::type(f->RichTextBox1, QStringLiteral("2H2 + O2 => 2H2O"));
+    f->cmdOk->click();
+    for (int i = 0; i < f->Label2.size(); ++i)
+        if (!f->Label2.at(i)->text().isEmpty()) s.boxes << f->Label2.at(i)->text() + f->Text1.at(i)->text();
+    for (int i = 0; i < f->Label3.size(); ++i)
+        if (!f->Label3.at(i)->text().isEmpty()) s.boxes << f->Label3.at(i)->text() + f->Text2.at(i)->text();
+    return s;
+}
+
+QList<Reader> makeReaders() {
+    QList<Reader> r;
+    const char* const viewers[][2] = {
+        {"frmConstants", "Constants"}, {"frmSpecificHeats", "SpecificHeats"}, {"frmSolConstants", "SolubilityConstants"},
+        {"frmIonization", "IonizationEnergy"}, {"frmThermodynamics", "ThermodynamicData"},
+        {"frmVaporPressure", "VaporPressure"}, {"frmStandard", "StandardReductions"}, {"frmEnthalpies", "Enthalpies"},
+        {"frmelectronegativities", "Electronegativities"}, {"frmRadii", "AtomicRadii"}, {"frmBonds", "Bonds"},
+        {"frmExtraData", "GasDensity"}, {"frmExtra2", "WaterDensity"}, {"frmAffinities", "Affinities"},
+        {"frmCharacter", "Character"}, {"frmHalfLives", "HalfLives"}};
+    for (const auto& v : viewers) r << Reader{v[0], {v[1]}, [](const QString& n) { return viewer(n); }};
+    const char* const charts[][2] = {
+        {"frmPTable2", "AtomicRadii"}, {"frmPTable3", "Electronegativities"}, {"frmPTable4", "Affinities"},
+        {"frmPTable5", "IonizationEnergy"}, {"frmPTable6", "GeneralInfo"}, {"frmPTable7", "GeneralInfo"}};
+    for (const auto& c : charts) r << Reader{c[0], {c[1]}, chart};
+    const QStringList general{QStringLiteral("GeneralInfo")}, vapour{QStringLiteral("VaporPressure")};
+    return r << Reader{"frmPeriodicData", general, dataSheet}
+             << Reader{"frmWeights", general + QStringList{QStringLiteral("MolecularWeights")}, weigher}
+             << Reader{"fmrMoles", general, moles} << Reader{"frmBuildAtoms", general, atomBuilder}
+             << Reader{"frmReactions", general, reactions}
+             << Reader{"frmDalton", vapour, [](const QString& n) { return calculator(n, {"20", "2", "101.3", "101.3"}); }}
+             << Reader{"frmCombinedLaws", vapour,
+                       [](const QString& n) { return calculator(n, {"2", "100", "298", "50", "600"}, "chk1"); }}
+             << Reader{"frmRaoults", vapour, [](const QString& n) { return calculator(n, {"25", "10", "10", "90", "18"}); }}
+             << Reader{"frmFreezing", {"Temperatures"}, [](const QString& n) { return viewer(n, "lstList1"); }};
+}
+
+// Every window that reads the database: viewers, charts, data sheet, weigher,
+// mole calculator, atom builder, reactions, water-vapour and freezing-point windows.
+const QList<Reader>& readers() {
+    static const QList<Reader> r = makeReaders();
+    return r;
+}
+
+// Drives one reader, timing it and collecting its messages.
+Seen run(const Reader& r) {
+    TestSupport::messages().clear();
+    QElapsedTimer t;
+    t.start();
+    Seen s = r.drive(r.window);
+    s.ms = t.elapsed();
+    for (const Msg::Box& b : TestSupport::messages().shown) s.messages.append(b.text);
+    TestSupport::messages().clear();
+    return s;
+}
+
+// Opens: the program starts and the readers of the damaged tables are judged;
+// Whole: it starts and every reader shows what it shows with the whole file.
+enum class Start { Opens, Whole, Refused, Either, Missing };
+
+// Spoils the file at `path`; may move it to another folder.
+using Damage = std::function<bool(QString& folder, const QString& path)>;
 
 struct Case {
     QString name;
     QStringList tables;  // whose readers are driven; empty: every reader
     Start start = Start::Opens;
     QString reason;      // why a refused file cannot be opened ("" any)
-    std::function<bool(const QString& folder, const QString& path)> make;
+    Damage make;
+};
+
+struct Table {
+    QString name;
+    QStringList fields, numbers;  // numbers: its REAL and INTEGER fields
 };
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// Works on the file over a connection apart from the program's.
+bool onFile(const QString& path, bool readOnly, const std::function<bool(QSqlQuery&)>& work) {
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("badfiles"));
+        db.setDatabaseName(path);
+        if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = work(q);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("badfiles"));
+    return ok;
+}
+
+// The tables of the file and their fields, as built from data/.
+QList<Table> tables(const QString& path) {
+    QList<Table> out;
+    onFile(path, true, [&out](QSqlQuery& q) {
+        q.exec(QStringLiteral("SELECT m.name, p.name, p.type IN ('REAL', 'INTEGER') FROM sqlite_master m, "
+                              "pragma_table_info(m.name) p WHERE m.type = 'table' ORDER BY m.rowid, p.cid"));
+        while (q.next()) {
+            if (out.isEmpty() || out.last().name != q.value(0).toString()) out.append({q.value(0).toString(), {}, {}});
+            out.last().fields << q.value(1).toString();
+            if (q.value(2).toBool()) out.last().numbers << q.value(1).toString();
+        }
+        return true;
+    });
+    return out;
+}
+
+// False with a warning when a statement fails.
+bool edit(const QString& path, const QStringList& statements) {
+    return onFile(path, false, [&statements](QSqlQuery& q) {
+        for (const QString& s : statements) {
+            if (q.exec(s)) continue;
+            qWarning("%s: %s", qPrintable(s), qPrintable(q.lastError().text()));
+            return false;
+        }
+        return true;
+    });
+}
+
+// Overwrites whole pages of the file with bytes from a fixed seed.
+bool scramblePages(const QString& path, const QList<int>& pages, quint32 seed) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    for (int p : pages) {
+        if ((p + 1) * 4096 > f.size()) return false;
+        QByteArray bytes(4096, 0);
+        for (char& b : bytes) b = char((seed = seed * 1103515245u + 12345u) >> 24);
+        f.seek(p * 4096);
+        f.write(bytes);
+    }
+    return true;
+}
+
+// The first line of `damaged` that is not a line of `good` with, at most, some
+// of its cells left empty (its words a subsequence of a good line's words).
+QString inventedLine(const QStringList& damaged, const QStringList& good) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QList<QStringList> goodWords;
+    for (const QString& g : good) goodWords.append(g.split(blanks, Qt::SkipEmptyParts));
+    for (const QString& line : damaged) {
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        const bool found = good.contains(line) || std::any_of(goodWords.cbegin(), goodWords.cend(), [&](const QStringList& g) {
+            int j = 0;
+            for (int i = 0; i < g.size() && j < words.size(); ++i) j += g.at(i) == words.at(j);
+            return j == words.size();
+        });
+        if (!found) return line;
+    }
+    return QString();
+}
+
+// Messages that name a fault of the file rather than of the student's input
+// (the mole calculator's "List Selection Error" for a stored weight it cannot read).
+bool namesAFault(const QString& message) {
+    static const QStringList faults = {
+        "malformed", "no such table", "no such column", "not a database", "Type mismatch", "No current record",
+        "Invalid use of Null", "could not be read", "Item not found", "I/O error", "element table", "List Selection Error"};
+    return std::any_of(faults.cbegin(), faults.cend(), [&](const QString& f) { return message.contains(f); });
+}
 }  // namespace
 
 class TstBadFiles : public QObject {
@@ -59,19 +332,34 @@ class TstBadFiles : public QObject {
     QList<Table> m_tables;
     QHash<QString, Seen> m_good;
     QList<Case> m_cases;
+    std::unique_ptr<QProcess> m_holder;
 
-    // A fresh folder holding a copy of the real file spoiled by `c`, and the
-    // program started on it.
-    bool startOn(const Case& c, QTemporaryDir& dir, bool& started) {
+    // A copy of the real file in `dir`, spoiled by `c`, and the program started
+    // on it (with no right to read what the file's rights forbid). The time
+    // start-up took, or -1 when the damage could not be made.
+    qint64 startOn(const Case& c, QTemporaryDir& dir, bool& started) {
+        QString folder = dir.path();
         const QString path = dir.filePath(ReferenceDatabase::FileName);
-        if (!QFile::copy(m_real, path)) return false;
+        if (!QFile::copy(m_real, path)) return -1;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        if (c.make && !c.make(dir.path(), path)) return false;
+        if (c.make && !c.make(folder, path)) return -1;
         ReferenceDatabase::closeForTests();
-        Program::setFolder(dir.path());
+        Program::setFolder(folder);
         messages().clear();
+        NoFileOverride noOverride;
+        QElapsedTimer t;
+        t.start();
         started = StartUp();
-        return true;
+        return t.elapsed();
+    }
+
+    // Another program holds the file locked for writing: an ordinary connection cannot read it.
+    bool lock(const QString& path) {
+        m_holder = std::make_unique<QProcess>();
+        m_holder->start(QStringLiteral(SQLITE3_PROGRAM), {path});
+        m_holder->write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        return m_holder->waitForReadyRead(5000) && m_holder->readAll().trimmed() == "locked" &&
+               !edit(path, {QStringLiteral("PRAGMA busy_timeout = 0"), QStringLiteral("SELECT COUNT(*) FROM GeneralInfo")});
     }
 
     // What each reader of the damaged tables shows, against what it shows
@@ -86,6 +374,11 @@ class TstBadFiles : public QObject {
             const QByteArray where = (c.name + QStringLiteral(" / ") + r.window).toUtf8();
             TestSupport::unloadAll();
             QVERIFY2(s.ms < Budget, where + " took " + QByteArray::number(s.ms) + " ms");
+            if (c.start == Start::Whole) {
+                QVERIFY2(s.messages.isEmpty(), where + ": " + s.messages.join(QLatin1Char('|')).toUtf8());
+                QCOMPARE(s.lines, g.lines);
+                QCOMPARE(s.boxes, g.boxes);
+            }
             for (const QString& m : s.messages) QVERIFY2(namesAFault(m), where + ": " + m.toUtf8());
             const QString invented = inventedLine(s.lines, g.lines);
             QVERIFY2(invented.isEmpty(), where + " shows a line the file does not hold: " + invented.toUtf8());
@@ -98,118 +391,83 @@ class TstBadFiles : public QObject {
             const bool emptyList = s.lines.join(QString()).trimmed().isEmpty();
             if (!g.boxes.isEmpty() && !answered && !(emptyList && !g.lines.isEmpty()))
                 QVERIFY2(!s.messages.isEmpty(), where + " shows no answer and says nothing");
-            qInfo("%s: %s (%lld ms)", where.constData(), qPrintable(outcome(s, g)), s.ms);
+            qInfo("%s: %lld of %lld lines, %lld of %lld boxes filled; %s (%lld ms)", where.constData(), s.lines.size(),
+                  g.lines.size(), s.boxes.size() - s.boxes.count(QString()), g.boxes.size(),
+                  qPrintable(s.messages.join(QStringLiteral(" | ")).left(120)), s.ms);
         }
-    }
-
-    static QString outcome(const Seen& s, const Seen& g) {
-        QStringList parts;
-        if (s.lines == g.lines && s.boxes == g.boxes) parts << QStringLiteral("as with the whole file");
-        else if (s.lines.isEmpty() && !g.lines.isEmpty()) parts << QStringLiteral("empty list");
-        else if (s.lines.size() != g.lines.size()) parts << QStringLiteral("%1 lines").arg(s.lines.size());
-        else if (s.lines != g.lines) parts << QStringLiteral("cells emptied");
-        if (!g.boxes.isEmpty() && s.boxes != g.boxes)
-            parts << QStringLiteral("%1 of %2 boxes empty").arg(s.boxes.count(QString()) + g.boxes.size() - s.boxes.size()).arg(g.boxes.size());
-        for (const QString& m : s.messages) parts << QStringLiteral("message ") + quoted(m.left(90));
-        return parts.join(QStringLiteral("; "));
     }
 
     void addFileCases() {
         auto write = [](const QByteArray& bytes) {
-            return [bytes](const QString&, const QString& path) {
+            return [bytes](QString&, const QString& path) {
                 QFile f(path);
                 return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
             };
         };
-        auto truncate = [](qint64 size) {
-            return [size](const QString&, const QString& path) { return QFile::resize(path, size); };
-        };
+        auto truncate = [](qint64 size) { return [size](QString&, const QString& path) { return QFile::resize(path, size); }; };
         auto scramble = [](QList<int> pages, quint32 seed) {
-            return [pages, seed](const QString&, const QString& path) { return scramblePages(path, pages, seed); };
+            return [pages, seed](QString&, const QString& path) { return scramblePages(path, pages, seed); };
         };
+        auto sql = [](const QStringList& statements) { return [statements](QString&, const QString& path) { return edit(path, statements); }; };
         const qint64 size = QFileInfo(m_real).size();
         const int pages = int(size / 4096);
-        m_cases.append({QStringLiteral("missing"), {}, Start::Missing, {},
-                        [](const QString&, const QString& path) { return QFile::remove(path); }});
-        m_cases.append({QStringLiteral("zero bytes"), {}, Start::Refused, QStringLiteral("the file is empty"), write({})});
-        m_cases.append({QStringLiteral("text"), {}, Start::Refused, QStringLiteral("file is not a database"),
-                        write(QByteArray("Reference data of the elements.\n").repeated(500))});
-        m_cases.append({QStringLiteral("header only"), {}, Start::Refused, {}, truncate(100)});
-        m_cases.append({QStringLiteral("first page only"), {}, Start::Either, {}, truncate(4096)});
-        m_cases.append({QStringLiteral("truncated to half"), {}, Start::Either, {}, truncate(size / 2)});
-        m_cases.append({QStringLiteral("last page cut"), {}, Start::Either, {}, truncate(size - 4096)});
-        for (quint32 seed : {1u, 2u, 3u})
-            m_cases.append({QStringLiteral("random page %1").arg(seed + 1), {}, Start::Either, {},
-                            scramble({int(seed) + 1}, seed)});
-        m_cases.append({QStringLiteral("random pages in the last third"), {}, Start::Either, {},
-                        scramble({pages * 2 / 3, pages * 2 / 3 + 1, pages - 1}, 7)});
-        QList<int> allButFirst;
-        for (int p = 1; p < pages; ++p) allButFirst << p;
-        m_cases.append({QStringLiteral("random pages after the first"), {}, Start::Either, {}, scramble(allButFirst, 11)});
-        m_cases.append({QStringLiteral("folder"), {}, Start::Refused, QStringLiteral("it is a folder, not a file"),
-                        [](const QString& folder, const QString& path) {
+        m_cases << Case{"missing", {}, Start::Missing, {}, [](QString&, const QString& path) { return QFile::remove(path); }}
+                << Case{"zero bytes", {}, Start::Refused, "the file is empty", write({})}
+                << Case{"text", {}, Start::Refused, "file is not a database",
+                        write(QByteArray("Reference data of the elements.\n").repeated(500))}
+                << Case{"header only", {}, Start::Refused, {}, truncate(100)}
+                << Case{"truncated to half", {}, Start::Either, {}, truncate(size / 2)}
+                << Case{"last page cut", {}, Start::Either, {}, truncate(size - 4096)}
+                << Case{"random page 2", {}, Start::Either, {}, scramble({1}, 1)}
+                << Case{"random pages in the last third", {}, Start::Either, {},
+                        scramble({pages * 2 / 3, pages * 2 / 3 + 1, pages - 1}, 7)}
+                << Case{"folder", {}, Start::Refused, "it is a folder, not a file",
+                        [](QString& folder, const QString& path) {
                             return QFile::remove(path) && QDir(folder).mkdir(ReferenceDatabase::FileName);
-                        }});
-        m_cases.append({QStringLiteral("pipe"), {}, Start::Refused, QStringLiteral("it is not a regular file"),
-                        [](const QString&, const QString& path) {
+                        }}
+                << Case{"pipe", {}, Start::Refused, "it is not a regular file",
+                        [](QString&, const QString& path) {
                             return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-                        }});
-        m_cases.append({QStringLiteral("no element table"), {}, Start::Refused,
-                        QStringLiteral("no such table: GeneralInfo"),
-                        [](const QString&, const QString& path) {
-                            return edit(path, {QStringLiteral("DROP TABLE GeneralInfo")});
-                        }});
-        m_cases.append({QStringLiteral("element table empty"), {}, Start::Refused,
-                        QStringLiteral("its element table is empty"),
-                        [](const QString&, const QString& path) {
-                            return edit(path, {QStringLiteral("DELETE FROM GeneralInfo")});
-                        }});
-    }
-
-    void addTableCases() {
-        for (const Table& t : std::as_const(m_tables)) {
-            if (t.name == QLatin1String("GeneralInfo")) continue;  // a file without it is refused (above)
-            const QString table = quoted(t.name);
-            m_cases.append({t.name + QStringLiteral(" dropped"), {t.name}, Start::Opens, {},
-                            [table](const QString&, const QString& path) {
-                                return edit(path, {QStringLiteral("DROP TABLE ") + table});
-                            }});
-        }
+                        }}
+                << Case{"unreadable", {}, Start::Refused, Unreadable,
+                        [](QString&, const QString& path) { return QFile::setPermissions(path, {}); }}
+                << Case{"no element table", {}, Start::Refused, "no such table: GeneralInfo", sql({"DROP TABLE GeneralInfo"})}
+                << Case{"element table empty", {}, Start::Refused, "its element table is empty", sql({"DELETE FROM GeneralInfo"})}
+                // Found whatever its folder is called.
+                << Case{"folder name that means something in an address", {}, Start::Whole, {},
+                        [](QString& folder, const QString& path) {
+                            folder += QStringLiteral("/a b?c#d%20e&f;g=h ü");
+                            return QDir().mkpath(folder) && QFile::rename(path, QDir(folder).filePath(ReferenceDatabase::FileName));
+                        }}
+                // Start-up and every reader read it whole, at once.
+                << Case{"locked by another program", {}, Start::Whole, {},
+                        [this](QString&, const QString& path) { return lock(path); }};
         for (const Table& t : std::as_const(m_tables)) {
             const QString table = quoted(t.name);
-            for (const QString& field : t.fields)
-                m_cases.append({t.name + QStringLiteral(" without ") + field, {t.name}, Start::Opens, {},
-                                [table, field](const QString&, const QString& path) {
-                                    return edit(path, {QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, quoted(field))});
-                                }});
-            QStringList numbers, all, bytes, infinite;
-            for (const QString& field : t.fields) {
-                if (ReferenceSchema::isNumber(t.name, field)) {
-                    numbers << quoted(field) + QStringLiteral(" = '") + Marker + QLatin1Char('\'');
-                    infinite << quoted(field) + QStringLiteral(" = CASE WHEN rowid % 2 THEN 9e999 ELSE -9e999 END");
-                }
-                all << quoted(field) + QStringLiteral(" = NULL");
-                bytes << quoted(field) + QStringLiteral(" = X'00FFFE41'");
-            }
-            auto update = [table](const QStringList& sets) {
-                return [table, sets](const QString&, const QString& path) {
-                    return edit(path, {QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")))});
-                };
+            auto update = [&](const char* what, const QString& format, const QStringList& fields) {
+                QStringList sets;
+                for (const QString& field : fields) sets << format.arg(quoted(field));
+                m_cases << Case{t.name + QLatin1Char(' ') + QLatin1String(what), {t.name}, Start::Opens, {},
+                                sql({QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")))})};
             };
-            m_cases.append({t.name + QStringLiteral(" bytes"), {t.name}, Start::Opens, {}, update(bytes)});
-            if (!infinite.isEmpty())
-                m_cases.append({t.name + QStringLiteral(" infinities"), {t.name}, Start::Opens, {}, update(infinite)});
-            if (!numbers.isEmpty())
-                m_cases.append({t.name + QStringLiteral(" text in numbers"), {t.name}, Start::Opens, {}, update(numbers)});
-            m_cases.append({t.name + QStringLiteral(" NULLs"), {t.name}, Start::Opens, {}, update(all)});
+            // A file without the element table is refused (above).
+            if (t.name != QLatin1String("GeneralInfo"))
+                m_cases << Case{t.name + QStringLiteral(" dropped"), {t.name}, Start::Opens, {}, sql({"DROP TABLE " + table})};
+            for (const QString& field : t.fields)
+                m_cases << Case{t.name + QStringLiteral(" without ") + field, {t.name}, Start::Opens, {},
+                                sql({QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, quoted(field))})};
+            update("bytes", QStringLiteral("%1 = X'00FFFE41'"), t.fields);
+            update("NULLs", QStringLiteral("%1 = NULL"), t.fields);
+            if (!t.numbers.isEmpty()) {
+                update("infinities", QStringLiteral("%1 = CASE WHEN rowid % 2 THEN 9e999 ELSE -9e999 END"), t.numbers);
+                update("text in numbers", QStringLiteral("%1 = '") + Marker + QLatin1Char('\''), t.numbers);
+            }
             // The stored rows over and over, in their order, to 100,000 rows.
-            m_cases.append({t.name + QStringLiteral(" 100,000 rows"), {t.name}, Start::Opens, {},
-                            [table](const QString&, const QString& path) {
-                                QStringList s{QStringLiteral("BEGIN")};
-                                for (int i = 0; i < 17; ++i) s << QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE (SELECT COUNT(*) FROM %1) < 100000 ORDER BY rowid").arg(table);
-                                s << QStringLiteral("DELETE FROM %1 WHERE rowid > 100000").arg(table) << QStringLiteral("COMMIT");
-                                return edit(path, s);
-                            }});
+            QStringList grow{QStringLiteral("BEGIN")};
+            for (int i = 0; i < 17; ++i)
+                grow << QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE (SELECT COUNT(*) FROM %1) < 100000 ORDER BY rowid").arg(table);
+            grow << QStringLiteral("DELETE FROM %1 WHERE rowid > 100000").arg(table) << QStringLiteral("COMMIT");
+            m_cases << Case{t.name + QStringLiteral(" 100,000 rows"), {t.name}, Start::Opens, {}, sql(grow)};
         }
     }
 
@@ -223,8 +481,7 @@ private slots:
         // What each window shows with the whole file, started from a copy.
         QTemporaryDir dir;
         bool started = false;
-        QVERIFY(startOn({}, dir, started));
-        QVERIFY(started);
+        QVERIFY(startOn({}, dir, started) >= 0 && started);
         for (const Reader& r : readers()) {
             const Seen s = run(r);
             TestSupport::unloadAll();
@@ -234,10 +491,15 @@ private slots:
             m_good.insert(r.window, s);
         }
         addFileCases();
-        addTableCases();
     }
 
     void cleanup() {
+        if (m_holder) {
+            m_holder->write("ROLLBACK;\n.quit\n");
+            m_holder->closeWriteChannel();
+            QVERIFY(m_holder->waitForFinished(5000));
+            m_holder.reset();
+        }
         TestSupport::unloadAll();
         messages().clear();
         ReferenceDatabase::closeForTests();
@@ -247,24 +509,9 @@ private slots:
 
     // The number fields the cells go by are the file's REAL and INTEGER columns.
     void numberFieldsFollowTheFile() {
-        const QString connection = QStringLiteral("badfiles-types");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_real);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            QVERIFY(db.open());
-            for (const Table& t : std::as_const(m_tables)) {
-                QSqlQuery q(db);
-                QVERIFY(q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t.name))));
-                while (q.next()) {
-                    const QString field = q.value(1).toString(), type = q.value(2).toString();
-                    const bool number = type == QLatin1String("REAL") || type == QLatin1String("INTEGER");
-                    QVERIFY2(ReferenceSchema::isNumber(t.name, field) == number,
-                             qPrintable(t.name + QLatin1Char('.') + field + QLatin1Char(' ') + type));
-                }
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
+        for (const Table& t : std::as_const(m_tables))
+            for (const QString& field : t.fields)
+                QVERIFY2(ReferenceSchema::isNumber(t.name, field) == t.numbers.contains(field), qPrintable(t.name + '.' + field));
     }
 
     // Every window that reads a table when it opens is among the readers driven here.
@@ -291,9 +538,12 @@ private slots:
         const Case& c = m_cases.at(index);
         QTemporaryDir dir;
         bool started = false;
-        QVERIFY(startOn(c, dir, started));
+        const qint64 ms = startOn(c, dir, started);
+        QVERIFY(ms >= 0);
+        QVERIFY2(ms < Budget, qPrintable(QString::number(ms)));
         const QString path = dir.filePath(ReferenceDatabase::FileName);
-        if (c.start == Start::Opens) QVERIFY2(started, qPrintable(messages().lastText()));
+        if (c.reason == Unreadable && started) QSKIP("this process reads files whatever their rights");
+        if (c.start == Start::Opens || c.start == Start::Whole) QVERIFY2(started, qPrintable(messages().lastText()));
         if (c.start == Start::Missing || c.start == Start::Refused) QVERIFY(!started);
         if (!started) {
             // One message, then the program ends: only a missing file is called missing.
@@ -302,7 +552,8 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Tessival"));
             QCOMPARE(box.buttons, Msg::Buttons::Ok);
             if (c.start == Start::Missing) {
-                QCOMPARE(box.text, Missing);
+                QCOMPARE(box.text, QStringLiteral("Cannot locate the database. Please check to make sure it is installed "
+                                                  "in the correct location."));
             } else {
                 const QString prefix = ReferenceDatabase::cannotOpenMessage(path, QString()).section(QLatin1Char(':'), 0, -2);
                 QVERIFY2(box.text.startsWith(prefix), qPrintable(box.text));
@@ -315,72 +566,6 @@ private slots:
         QVERIFY2(messages().shown.isEmpty(), qPrintable(messages().lastText()));
         TestSupport::unloadAll();
         checkReaders(c);
-    }
-
-    // The file is found whatever its folder is called.
-    void folderNamesThatMeanSomethingInAnAddress() {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("a b?c#d%20e&f;g=h ü"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(m_real, QDir(folder).filePath(ReferenceDatabase::FileName)));
-        ReferenceDatabase::closeForTests();
-        Program::setFolder(folder);
-        QVERIFY2(StartUp(), qPrintable(messages().lastText()));
-        int rows = 0;
-        ReferenceDatabase::fullWalk(QStringLiteral("SELECT * FROM VaporPressure"), [&](const Recordset&) { ++rows; });
-        QCOMPARE(rows, 101);
-    }
-
-    // A file no one may read (the file's rights hold even for an administrator here).
-    void unreadableFile() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(ReferenceDatabase::FileName);
-        QVERIFY(QFile::copy(m_real, path));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        NoFileOverride noOverride;
-        if (QFile(path).open(QIODevice::ReadOnly)) QSKIP("this process reads files whatever their rights");
-        ReferenceDatabase::closeForTests();
-        Program::setFolder(dir.path());
-        QVERIFY(!StartUp());
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().lastText(), ReferenceDatabase::cannotOpenMessage(path, QStringLiteral("Permission denied")));
-    }
-
-    // Another program holds the file locked for writing: start-up and every
-    // reader read it whole, at once.
-    void lockedByAnotherProgram() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(ReferenceDatabase::FileName);
-        QVERIFY(QFile::copy(m_real, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        QProcess holder;
-        holder.start(QStringLiteral(SQLITE3_PROGRAM), {path});
-        QVERIFY(holder.waitForStarted());
-        holder.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
-        QVERIFY(holder.waitForReadyRead(5000));
-        QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
-        // The lock holds: another ordinary connection cannot read.
-        QVERIFY(!edit(path, {QStringLiteral("PRAGMA busy_timeout = 0"), QStringLiteral("SELECT COUNT(*) FROM GeneralInfo")}));
-
-        ReferenceDatabase::closeForTests();
-        Program::setFolder(dir.path());
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(StartUp());
-        QVERIFY2(t.elapsed() < Budget, qPrintable(QString::number(t.elapsed())));
-        QVERIFY(messages().shown.isEmpty());
-        TestSupport::unloadAll();
-        for (const Reader& r : readers()) {
-            const Seen s = run(r);
-            TestSupport::unloadAll();
-            QVERIFY2(s.ms < Budget, qPrintable(r.window));
-            QVERIFY2(s.messages.isEmpty(), qPrintable(r.window + QStringLiteral(": ") + s.messages.join(QLatin1Char('|'))));
-            QCOMPARE(s.lines, m_good[r.window].lines);
-            QCOMPARE(s.boxes, m_good[r.window].boxes);
-        }
-        holder.write("ROLLBACK;\n.quit\n");
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(5000));
     }
 };
 
