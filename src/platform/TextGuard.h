@@ -1,0 +1,67 @@
+#pragma once
+// Holds a one-line box to the characters its keys admit when text arrives
+// whole: pasted (by keys, the context menu or the middle button), dropped,
+// committed by an input method, or set through the accessibility interfaces.
+// A text with a refused character, or one longer than the box holds, is
+// refused whole: the box keeps what it held and the refusal is told once the
+// event that brought the text has ended. Blanks and line ends around a text
+// of more than one character are taken off; nothing inside is. The program's
+// own setText is not held.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+
+class TextGuard : public QObject {
+    Q_OBJECT
+public:
+    using Admits = std::function<bool(QChar)>;
+    // Tells the student why a text was refused: the first refused character,
+    // or QChar() for a text longer than the box holds.
+    using Refuse = std::function<void(QChar)>;
+
+    TextGuard(QLineEdit* box, Admits admits, Refuse refuse);
+    // The guard of a box; null when it has none.
+    static TextGuard* of(const QObject* box);
+
+    QLineEdit* box() const;
+    bool admits(QChar c) const { return m_admits(c); }
+    // The most characters the box holds; 0: no limit.
+    void setLimit(int n) { m_limit = n; }
+    int limit() const { return m_limit; }
+
+    // A text arriving whole in place of [start, end) of the box's text, as a
+    // screen reader gives it. Takes it, or refuses it with the message.
+    bool offer(int start, int end, const QString& text);
+
+    // What arrives between `before` and `after`: the text that took the place
+    // of [from, to) of `before` and ends at the caret, or where they differ
+    // when that does not fit. Blanks and line ends around a text of more than
+    // one character in a known place are left off. Empty `refused` and false
+    // `tooLong`: the text may stand.
+    struct Verdict {
+        QString text;  // `after` with the arrived part trimmed
+        int caret = 0;  // just after the arrived part
+        QChar refused;
+        bool tooLong = false;
+        bool ok() const { return refused.isNull() && !tooLong; }
+    };
+    Verdict judge(const QString& before, const QString& after, int caret = -1, int from = -1, int to = -1) const;
+
+private:
+    friend class GuardValidator;
+    void rejected();
+    void shown(const QString& text);
+    void mark();
+    void tell(QChar refused);
+
+    Admits m_admits;
+    Refuse m_refuse;
+    int m_limit = 0;
+    QString m_shown;         // the box's text as last shown
+    int m_from = 0;          // the selection or caret in it
+    int m_to = 0;
+    QChar m_refused;         // the last verdict's refusal
+    bool m_tooLong = false;
+};
