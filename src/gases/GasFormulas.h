@@ -2,11 +2,11 @@
 // The gas-law formulas the gas calculators evaluate, in double precision.
 // Each step is checked: a zero divisor is a DivisionByZero fault, a value
 // beyond range an Overflow (RuntimeFault, for the window's error trap).
+#include "platform/Constants.h"
 
 namespace GasFormulas {
 
-// Litres per mole of a gas at STP.
-constexpr double MolarVolume = 22.4;
+using Constants::MolarVolume;
 // Gas constant in L·kPa/(mol·K).
 constexpr double RKilopascal = 8.314;
 // Gas constant in L·atm/(mol·K), as the ideal gas, molecular mass and gas

@@ -1,7 +1,7 @@
 #include "frmFaradays.h"
 
 #include "EnergyFormulas.h"
-#include "gases/GasFormulas.h"
+#include "platform/Constants.h"
 
 namespace {
 CalculatorForm::Design faradays(frmFaradays& w) {
@@ -85,5 +85,5 @@ std::optional<CalculatorForm::Result> frmFaradays::calculate() {
     const double moles = Energy::faradayMoles(x, y, z);
     const QString work = t1 + QStringLiteral(" * ") + t2 + QStringLiteral(" * 60 / 96500 / ") + t3;
     if (option() == Moles) return Result{moles, work};
-    return Result{Num::checked(moles * GasFormulas::MolarVolume), work + QStringLiteral(" * 22.4")};
+    return Result{Num::checked(moles * Constants::MolarVolume), work + QStringLiteral(" * 22.4")};
 }
