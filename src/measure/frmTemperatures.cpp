@@ -40,6 +40,7 @@ ConversionForm::Design temperatures(frmTemperatures& w) {
     s.answer.captionText = QStringLiteral("The new temperature is");
     s.answer.workLine = BIND(w, Text3);
     s.answer.box = BIND(w, Text2);
+    s.cancelName = NAMED(cmdCancel);
     s.print = true;
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdPrint"), QStringLiteral("cmdClear")};
     s.layout.tabOrder = {QStringLiteral("Text1"), QStringLiteral("cmdFToC"), QStringLiteral("cmdFToK"), QStringLiteral("cmdCToF"),

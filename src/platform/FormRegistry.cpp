@@ -13,6 +13,7 @@ struct Registry {
     QHash<QString, Forms::Factory> kinds;
     QList<QPointer<Form>> loaded;  // load order
     QSet<QString> inParts;         // names a part not yet loaded will register
+    bool wholeProgram = false;
 };
 Registry& reg() {
     static Registry r;
@@ -61,6 +62,10 @@ QStringList registeredKinds() {
     names.sort();
     return names;
 }
+
+void setWholeProgram() { reg().wholeProgram = true; }
+
+bool isWholeProgram() { return reg().wholeProgram; }
 
 Form* loaded(const QString& name) {
     for (const auto& f : reg().loaded)

@@ -23,6 +23,11 @@ bool isRegistered(const QString& name);
 bool registerPart(const QString& part, const QStringList& names);
 // Every registered kind's name, sorted.
 QStringList registeredKinds();
+// Said once every window of the program is registered (the program's start,
+// a test linking every subject): from then on a window's name a design writes
+// as text is checked at the window's first open (Form::namesWindow).
+void setWholeProgram();
+bool isWholeProgram();
 
 // The loaded instance, or nullptr.
 Form* loaded(const QString& name);

@@ -13,8 +13,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// What a window made by its kind holds before its constructors run: no
+// pointer, number or flag a window sets has this pattern in a whole word.
+constexpr unsigned char UnsetByte = 0xA5;
+// The last window made by its kind, until its Form part is constructed.
+thread_local const void* g_madeAt = nullptr;
+thread_local std::size_t g_madeSize = 0;
+}  // namespace
+
+void* Form::operator new(std::size_t size) {
+    void* p = ::operator new(size);
+    std::memset(p, UnsetByte, size);
+    g_madeAt = p;
+    g_madeSize = size;
+    return p;
+}
+
+void Form::operator delete(void* p) noexcept { ::operator delete(p); }
 
 Form::Form(QWidget* parent) : QWidget(parent) {
+    if (g_madeAt == static_cast<const void*>(this)) m_madeSize = g_madeSize;
+    g_madeAt = nullptr;
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Read-only boxes stay read-only for a screen reader too.
     TextGuard::installAccessible();
@@ -48,8 +71,50 @@ void Form::constructed() {
         else if (findChildren<QWidget*>(b.name) != QList<QWidget*>{b.control}) fault = "is not the one control of its name";
         if (fault) qFatal("%s: the member %s %s", qPrintable(objectName()), qPrintable(b.name), fault);
     }
+    if (Forms::isWholeProgram())
+        for (const auto& [what, name] : std::as_const(m_windowNames))
+            if (!Forms::isRegistered(name))
+                m_nameFaults.append(QStringLiteral("the %1 names \"%2\", which is no window of the program").arg(what, name));
     if (!m_nameFaults.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(m_nameFaults.first()));
+    if (const QString unset = unsetMember(); !unset.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(unset));
     finishShape();
+}
+
+QString Form::unsetMember() const {
+    // Only a window built from design rows leaves members to its rows.
+    if (m_bindings.isEmpty()) return QString();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
+    const auto at = [bytes](const void* p) { return reinterpret_cast<const unsigned char*>(p) - bytes; };
+    for (std::size_t i = 0; i + sizeof(void*) <= m_madeSize; i += alignof(void*)) {
+        if (!std::all_of(bytes + i, bytes + i + sizeof(void*), [](unsigned char b) { return b == UnsetByte; })) continue;
+        // Named by the bound members declared on either side of it.
+        const Binding* before = nullptr;
+        const Binding* after = nullptr;
+        for (const Binding& b : m_bindings) {
+            const auto o = at(b.member);
+            if (o < qsizetype(i) && (!before || o > at(before->member))) before = &b;
+            if (o > qsizetype(i) && (!after || o < at(after->member))) after = &b;
+        }
+        QString which;
+        if (before && after) which = QStringLiteral("declared between %1 and %2").arg(before->name, after->name);
+        else if (before) which = QStringLiteral("declared after %1").arg(before->name);
+        else if (after) which = QStringLiteral("declared before %1").arg(after->name);
+        else which = QStringLiteral("at byte %1").arg(i);
+        return QStringLiteral("the member %1 is bound by no row and set by nothing").arg(which);
+    }
+    return QString();
+}
+
+void Form::namesWindow(const QString& name, const QString& what) {
+    if (!name.isEmpty()) m_windowNames.append({what, name});
+}
+
+void Form::unnamedRow(QWidget* control, const QMetaObject& kind) {
+    // Its caption, where it has one, says which row it is.
+    QString text = control->property("text").toString();
+    if (text.isEmpty()) text = control->property("title").toString();
+    m_nameFaults.append(QStringLiteral("a row of the design names no control (a %1%2)")
+                            .arg(QLatin1String(kind.className()), text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text)));
 }
 
 QList<QWidget*> Form::boundControls() const {

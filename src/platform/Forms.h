@@ -56,10 +56,17 @@ public:
     // Runs once the window's constructor has finished, before Form_Load: every
     // member a design row bound still points at the one control of its name
     // (a member's own initialiser runs after the shape and would empty it), no
-    // member or control is bound twice, and every name written as text found
-    // its control; a broken binding or name is a fault of the program,
-    // reported as such. Then the shape finishes the window.
+    // member or control is bound twice, every row names its control, every
+    // name written as text found its control, and no member of a window made
+    // by its kind was left unset (bound by no row, set by nothing); a broken
+    // binding or name is a fault of the program, reported as such. Then the
+    // shape finishes the window.
     void constructed();
+    // A window made by its kind (Forms::load) starts filled with a pattern no
+    // value has, so constructed() finds a member nothing set.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
     // The controls the window's members were bound to, in binding order.
     QList<QWidget*> boundControls() const;
     // Load handler, run once after construction.
@@ -113,6 +120,7 @@ public:
     // Names the control after its row and points the row's member at it; the
     // binding is checked once the window's constructor has finished.
     template <class T> T* bind(const Bound<T>& b, T* control) {
+        if (b.name.isEmpty()) unnamedRow(control, T::staticMetaObject);
         control->setObjectName(b.name);
         if (b.member) {
             *b.member = control;
@@ -127,6 +135,11 @@ public:
     template <class T = QWidget> T* named(const QString& name, const char* list) {
         return static_cast<T*>(findNamed(name, list, T::staticMetaObject));
     }
+    // A window's name a design writes as text (where Cancel returns, a load
+    // step, a chooser's button: `what` says which). Once every window of the
+    // program is registered, a name that is no registered window is reported
+    // with the bindings' faults; an empty name is none.
+    void namesWindow(const QString& name, const QString& what);
 
     bool isUnloading() const { return m_unloading; }
     // F1, whatever shift keys are held, shows the user manual (before Form_KeyDown).
@@ -173,6 +186,8 @@ private:
     friend void Forms::unload(Form*);
     void watch(QObject* o);
     QWidget* findNamed(const QString& name, const char* list, const QMetaObject& kind);
+    void unnamedRow(QWidget* control, const QMetaObject& kind);
+    QString unsetMember() const;
     void keepOnScreen();
     void fitInto(QSize room);
     void scrollContent(QSize room);
@@ -185,7 +200,9 @@ private:
         std::function<QWidget*()> read;
     };
     QList<Binding> m_bindings;
+    std::size_t m_madeSize = 0;  // the whole window's size, when made by its kind
     QStringList m_nameFaults;
+    QList<QPair<QString, QString>> m_windowNames;  // what, name
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
     QPointer<QScrollArea> m_scroll;
