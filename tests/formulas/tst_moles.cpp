@@ -311,8 +311,8 @@ private slots:
         }
     }
 
-    // A negative mass or molecular weight, put in the boxes as a screen reader does (the keys
-    // refuse "-"): the window's message, and the answer before it kept.
+    // A negative mass or molecular weight written by the program (keys, paste and a screen
+    // reader are refused "-"): the window's own message, and the answer before it kept.
     void massEnergyRefusesNegativeMassAndWeight_data() {
         QTest::addColumn<QString>("grams");
         QTest::addColumn<QString>("weight");

@@ -23,18 +23,18 @@ QLineEdit* shownBox(Form* f, const QString& accessible) {
         if (e->accessibleName() == accessible) return e;
     return nullptr;
 }
-// "Text1=2;Text2=3" typed into the boxes, as pasted text.
+// "Text1=2;Text2=3" pasted into the boxes.
 void fill(Form* f, const QString& inputs) {
     for (const QString& pair : inputs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
-        box(f, pair.left(eq))->setText(pair.mid(eq + 1));
+        QVERIFY2(TestSupport::paste(box(f, pair.left(eq)), pair.mid(eq + 1)), qPrintable(pair));
     }
 }
 // "2|760|1" into the calculator's input boxes in screen order.
 void fillInOrder(Form* f, const QString& values) {
     const QStringList v = values.split(QLatin1Char('|'));
     const QList<QLineEdit*> boxes = qobject_cast<CalculatorForm*>(f)->inputs;
-    for (int i = 0; i < v.size(); ++i) boxes.at(i)->setText(v.at(i));
+    for (int i = 0; i < v.size(); ++i) QVERIFY2(TestSupport::paste(boxes.at(i), v.at(i)), qPrintable(v.at(i)));
 }
 void choose(Form* f, const QString& option) {
     if (!option.isEmpty()) f->findChild<QRadioButton*>(option)->setChecked(true);

@@ -29,7 +29,7 @@ QString noEntry(const QString& t) {
 }
 
 void fill(const QList<QLineEdit*>& boxes, const QStringList& texts) {
-    for (int i = 0; i < boxes.size(); ++i) boxes.at(i)->setText(texts.value(i));
+    for (int i = 0; i < boxes.size(); ++i) QVERIFY2(TestSupport::paste(boxes.at(i), texts.value(i)), qPrintable(texts.value(i)));
 }
 
 // A scratch reference database whose VaporPressure table is built by `vapour`.
