@@ -97,6 +97,16 @@ private slots:
         row("Henry's solubility is a molality", "frmHenrys", "Label1", "", "mol/kg");
         row("the new volume's unit", "frmVolumeVolume", "Label5", "", "liters");
         row("a concentrated base goes above 14", "frmAcids", "cmdHelp", "", "base can go above 14");
+        row("electrons per mole of the substance", "frmFaradays", "Label3", "", "transferred per mole");
+        row("the mass-volume answer is at STP", "frmMassVolume", "Label4", "", "volume of the gas at STP");
+        row("the heat typed is the equation's: prompt", "frmMassEnergy", "Label4", "", "equation as written");
+        row("Boyle's law holds at constant temperature", "frmBoyles", "cmdHelp", "", "at constant temperature");
+        row("Charles's law holds at constant pressure", "frmCharlesLaw", "cmdHelp", "", "Kelvin temperature and the "
+            "volume of a gas at constant pressure");
+        row("a gas's density is PM / RT", "frmGasDensity", "cmdHelp", "mass of the gas is replaced",
+            "divided by R times Temperature");
+        row("affinities return to Atomic Data", "frmAffinities", "tip:cmdCancel", "main screen", "Atomic Data");
+        row("bond characters return to Atomic Data", "frmCharacter", "tip:cmdCancel", "main screen", "Atomic Data");
     }
     void sentencesTeachTrueChemistry() {
         QFETCH(QString, window);

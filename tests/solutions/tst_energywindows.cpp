@@ -179,6 +179,7 @@ private slots:
         TestSupport::type(f->Text1, QStringLiteral("10"));
         f->opt3->setChecked(true);
         QVERIFY(!f->Text5->isVisible() && f->Text1->text().isEmpty());
+        QCOMPARE(f->Label6->text(), QStringLiteral("The volume released at STP is "));  // worked with 22.4 L/mol
         f->cmdClear->click();
         QCOMPARE(f->Label4->text(), QStringLiteral("liters"));
         f->opt1->setChecked(true);
@@ -193,8 +194,9 @@ private slots:
         f->cmdClear->click();  // Boiling: back to Melting with its full prompts
         QVERIFY(f->opt1->isChecked() && f->Text1->text().isEmpty());
         QCOMPARE(f->Label2->text(), QStringLiteral("Enter the heat of fusion in kJ/mol"));
-        f->cmdClear->click();  // Melting: the short prompts
-        QCOMPARE(f->Label2->text(), QStringLiteral("Enter the heat of fusion"));
+        f->cmdClear->click();  // Melting: the prompts keep their units
+        QCOMPARE(f->Label1->text() + f->Label2->text(),
+                 QStringLiteral("Enter the mass of the material in gramsEnter the heat of fusion in kJ/mol"));
     }
 
     void halfLifeOptions() {
