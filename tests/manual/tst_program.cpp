@@ -106,6 +106,8 @@ private slots:
         row("a gas's density is PM / RT", "frmGasDensity", "cmdHelp", "mass of the gas is replaced",
             "divided by R times Temperature");
         row("affinities return to Atomic Data", "frmAffinities", "tip:cmdCancel", "main screen", "Atomic Data");
+        row("an ionic solute lowers the vapor pressure by each ion", "frmRaoults", "cmdHelp", "",
+            "counts each ion");
         row("bond characters return to Atomic Data", "frmCharacter", "tip:cmdCancel", "main screen", "Atomic Data");
     }
     void sentencesTeachTrueChemistry() {
