@@ -57,8 +57,8 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
         "reaction at equilibrium has its constant; a constant equal to 1 only means that the products' terms and the "
         "reactants' terms are equal. A large value means that most of the reactants are being "
         "converted into products. A small value means that only a small amount of reactant is being converted into "
-        "a product. K uses the concentrations at equilibrium, not the starting ones: from starting amounts, first take off "
-        "what reacted (0.100 M of H2 and of I2 at the start and 0.156 M of HI at equilibrium leave 0.100 - 0.078 = "
+        "a product. K uses the concentrations at equilibrium, not the starting ones: from starting amounts, first "
+        "take off what reacted (0.100 M of H2 and of I2 at the start and 0.156 M of HI at equilibrium leave 0.100 - 0.078 = "
         "0.022 M of each, so K = 0.156^2 / (0.022 x 0.022) = 50.3). ");
     return s;
 }

@@ -46,7 +46,8 @@ CalculatorForm::Design halfLife(frmHalfLife& w) {
     s.messages.help = QStringLiteral(
         "Unstable nuclei tend to breakdown into a more stable form. In the process, new elements are formed due to "
         "the new nuclei that are formed. The half life of an isotope is the time in which half of the nuclei of a "
-        "sample break down. Different isotopes break down at different rates. Knowing the half life, the original amount and the amount left allows you to "
+        "sample break down. Different isotopes break down at different rates. Knowing the half life, the original "
+        "amount and the amount left allows you to "
         "determine the age of the substance. Knowing the half life and the time allows you to determine the quantity. ");
     return s;
 }
