@@ -135,8 +135,6 @@ fmrMoles::fmrMoles() : CalculatorForm(moles(*this)) {
     resultRow->addWidget(lblMoles5);
     answerShownIn(lblMoles5);  // the answer's unit
     lblMoles5->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Grams")) + 8);
-    // Room for a gram answer of fifteen digits.
-    txtMoles3->setMinimumWidth(QFontMetrics(txtMoles3->font()).horizontalAdvance(QStringLiteral("1.23456789012345E+21")) + 12);
     rowsAbove->addLayout(top);
     rowsAbove->addLayout(resultRow);
 
