@@ -5,6 +5,7 @@
 // Run at scale 1 and, as tst_answerlook_scale2, at QT_SCALE_FACTOR=2.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -206,28 +207,50 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
-    // Long answers worked out as a student types them show every figure.
+    // Long answers worked out as a student clicks and types them show every
+    // figure: options or units clicked, boxes typed ("name=text"), a list row chosen.
     void typedAnswersShowWhole_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("listRow");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("combined gas law") << "frmCombinedLaws" << -1
-                                          << QStringList{"987654321", "101.3", "1", "1", "1000"} << "100,049,382,717,300";
-        QTest::newRow("ideal gas temperature") << "frmIdeal" << 3 << QStringList{"10000", "1", "1234567.8"}
+        QTest::newRow("combined gas law") << "frmCombinedLaws" << QStringList()
+                                          << QStringList{"Text1=987654321", "Text2=101.3", "Text3=1", "Text4=1", "Text5=1000"}
+                                          << -1 << "100,049,382,717,300";
+        QTest::newRow("ideal gas temperature") << "frmIdeal" << QStringList{"opt4"}
+                                               << QStringList{"Text2=10000", "Text3=1", "Text4=1234567.8"} << -1
                                                << "150,373,666,260.658";
+        // Grams in the fifteen-figure text form: 1.23456789012345E300 mol of hydrogen (1.008).
+        QTest::newRow("moles to grams") << "fmrMoles" << QStringList{"optMoles1", "optMoles5"}
+                                        << QStringList{"txtMoles1=1.23456789012345E300"} << 0 << "1.24444443324444E+300";
     }
     void typedAnswersShowWhole() {
         QFETCH(QString, name);
-        QFETCH(int, option);
+        QFETCH(QStringList, clicks);
         QFETCH(QStringList, typed);
+        QFETCH(int, listRow);
         QFETCH(QString, answer);
         auto* f = open<CalculatorForm>(name);
         QVERIFY(f);
-        f->selectOption(option);
-        for (int i = 0; i < typed.size(); ++i) type(f->inputs.at(i), typed.at(i));
+        for (const QString& pair : typed) {
+            auto* box = child<QLineEdit>(f, qPrintable(pair.section(u'=', 0, 0)));
+            QVERIFY(box);
+            type(box, pair.section(u'=', 1));
+            QCOMPARE(box->text(), pair.section(u'=', 1));
+        }
+        for (const QString& c : clicks) {
+            auto* b = child<QAbstractButton>(f, qPrintable(c));
+            QVERIFY(b && b->isEnabled());
+            b->click();
+        }
+        if (listRow >= 0) {
+            auto* list = f->findChild<QListWidget*>();
+            QVERIFY(list);
+            list->setCurrentRow(listRow);
+        }
         f->cmdOk->click();
-        QCOMPARE(messages().shown.size(), 0);
+        QCOMPARE(messages().lastText(), QString());
         QCOMPARE(f->answerBox->text(), answer);
         QCOMPARE(cutOff(f->answerBox), QString());
         QCOMPARE(cutOff(f->workLine), QString());
