@@ -264,8 +264,8 @@ private slots:
             "temperature in Kelvin.",
             "Text1");
         row("frmMolarVolume", "opt3", "Enter the molecular weight of the gas.|Enter the mass of the gas in grams.",
-            "The volume  is ", "liters",
-            "Enter the molecular weight of the gas.|Enter the volume of the gas in liters.", "Text1");
+            "The volume at STP is ", "liters",
+            "Enter the molecular weight of the gas.|Enter the volume of the gas in liters at STP.", "Text1");
     }
     void optionThenClear() {
         QFETCH(QString, window);
