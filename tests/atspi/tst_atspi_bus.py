@@ -216,7 +216,8 @@ def open_from_menu(menu, item, title):
     if shown[-1] is None:
         fault("%s > %s opens no window %r" % (menu, item, title))
         return None
-    pump(lambda: any(h.source is not None for h in focuses(mark)))
+    if not pump(lambda: focuses(mark)):
+        fault("%s > %s: the window opens and nothing is heard" % (menu, item))
     return shown[-1]
 
 
@@ -274,9 +275,10 @@ def pane_lines():
     if got is None:
         return
     pane = got.source
-    mark = len(heard)
     press("Home", "Control_L")
-    pump(lambda: any(h.type == "object:text-caret-moved" for h in heard[mark:]))
+    if not pump(lambda: Atspi.Text.get_caret_offset(pane) == 0):
+        fault("Ctrl+Home in the pane: the caret stays at %d" % Atspi.Text.get_caret_offset(pane))
+        return
     previous = None
     for step in range(1, 9):
         mark = len(heard)
@@ -371,7 +373,9 @@ def weigher():
     box = focused[0]
     for c in "CuSO4.5H2O":
         press(c)
-    pump(lambda: Atspi.Text.get_character_count(box) == 10)
+    if not pump(lambda: Atspi.Text.get_character_count(box) == 10):
+        fault("weigher: the formula typed is heard as %r" % Atspi.Text.get_text(box, 0, -1))
+        return
     shown = Atspi.Text.get_text(box, 0, -1)
     want = {"4": "sub", ".": "super", "2": "sub", "C": None, "5": None}
     for offset, c in enumerate(shown):
