@@ -140,8 +140,19 @@ def focuses(since):
             (h.type == "object:state-changed:focused" and h.detail == 1)]
 
 
+def barrier():
+    """Takes in every event of the keys already handled: the program sends
+    them before it answers a call made after they were handled."""
+    app = application()
+    if app is not None:
+        app.clear_cache()
+        app.get_state_set()
+    pump(lambda: True)
+
+
 def after(keys, want, what, limit=LIMIT):
     """Presses the keys, then waits for a focus event `want` accepts; returns it."""
+    barrier()
     mark = len(heard)
     for k in keys:
         press(*k) if isinstance(k, tuple) else press(k)
@@ -309,7 +320,8 @@ def pane_lines():
 def column_list(list_name, titles, what):
     """Down in a list whose rows are columns: the row is heard with its column
     titles; Tab away: the row no longer reports focused."""
-    row = after(["Down"], lambda h: h.role == "list item", "%s: Down in %s" % (what, list_name))
+    row = after(["Down"], lambda h: h.role == "list item" and S.SELECTED in h.states,
+                "%s: Down in %s" % (what, list_name))
     if row is None:
         return
     pattern = r"^[^:]+: " + ", ".join(re.escape(t) + r" \S.*?" for t in titles[1:]) + "$"
