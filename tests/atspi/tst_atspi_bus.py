@@ -424,6 +424,8 @@ def main(program):
         viewer("Thermodynamic Data", "Thermodynamic Data", "Thermodynamic Data", ["Substance", "Hf", "Gf", "S"])
         viewer("Solubility Constants", "Solubility Constants", "Solubility Constants", ["Substance", "Ksp"])
         weigher()
+        if proc.poll() is not None:
+            fault("the program ended during the walk (exit status %d)" % proc.returncode)
     finally:
         proc.terminate()
         proc.wait()
