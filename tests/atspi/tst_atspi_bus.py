@@ -131,7 +131,7 @@ def hear(event):
 
 
 listener = Atspi.EventListener.new(hear)
-for kind in ("focus:", "object:state-changed:focused", "object:text-caret-moved", "object:text-changed"):
+for kind in ("focus:", "object:state-changed:focused", "object:text-caret-moved"):
     listener.register(kind)
 
 
