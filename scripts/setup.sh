@@ -17,9 +17,10 @@ TEST_PACKAGES=(
   libsqlite3-dev                                            # a test of crafted files notes every call of its own SQL function
   python3                                                   # a test works on the reference file as another program would
   clang libclang-rt-dev                                     # the fuzz targets (clang with its libFuzzer runtime)
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi libxtst6  # the screen-reader test (tests/atspi): AT-SPI on a private D-Bus session, libatspi from Python, keys through XTest
 )
 case "${1:-}" in
-  --tests) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  --tests | --test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
   "") ;;
   *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
