@@ -10,11 +10,11 @@ PACKAGES=(
   cmake g++ make                                            # the compiler and the build
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-charts-dev  # Qt Widgets and Qt Charts
   libqt6sql6-sqlite sqlite3                                 # Qt's SQLite driver; SQLite's shell builds the reference file
+  libsqlite3-dev                                            # SQLite's header: the reference file's read is bounded in work
   xvfb xauth fonts-dejavu-core                              # a virtual display where there is none, and a font
 )
 TEST_PACKAGES=(
   qt6-base-private-dev                                      # a test turns accessibility on as a screen reader does
-  libsqlite3-dev                                            # a test of crafted files notes every call of its own SQL function
   python3                                                   # a test works on the reference file as another program would
   clang libclang-rt-dev                                     # the fuzz targets (clang with its libFuzzer runtime)
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi libxtst6  # the screen-reader test (tests/atspi): AT-SPI on a private D-Bus session, libatspi from Python, keys through XTest
