@@ -74,9 +74,9 @@ frmCharlesLaw::frmCharlesLaw() : CalculatorForm(charles(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmCharlesLaw::calculate() {
-    const double t1 = number(txtInitialTemperature);
-    const double v1 = number(txtInitialVolume);
-    const double last = number(txtFinalEntry);
+    const double t1 = binaryNumber(txtInitialTemperature);
+    const double v1 = binaryNumber(txtInitialVolume);
+    const double last = binaryNumber(txtFinalEntry);
     // T2 = T1 × (V2 ÷ V1); V2 = V1 × (T2 ÷ T1).
     const double base = opt1->isChecked() ? t1 : v1;
     const double over = opt1->isChecked() ? v1 : t1;

@@ -58,9 +58,9 @@ frmGasDensity::frmGasDensity() : CalculatorForm(gasDensity(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmGasDensity::calculate() {
-    const double mw = number(Text1);
-    const double p = number(Text2);
-    const double t = number(Text4);
+    const double mw = binaryNumber(Text1);
+    const double p = binaryNumber(Text2);
+    const double t = binaryNumber(Text4);
     return Result{GasFormulas::density(mw, p, t, R), QStringLiteral("(") + Num::text(mw) + QStringLiteral(" * ") +
                                                          Num::text(p) + QStringLiteral(") / (") + Num::text(R) +
                                                          QStringLiteral(" * ") + Num::text(t) + QStringLiteral(")")};

@@ -72,9 +72,9 @@ frmIdeal::frmIdeal() : CalculatorForm(ideal(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmIdeal::calculate() {
-    const double a = number(Text2);
-    const double b = number(Text3);
-    const double c = number(Text4);
+    const double a = binaryNumber(Text2);
+    const double b = binaryNumber(Text3);
+    const double c = binaryNumber(Text4);
     const double r = GasFormulas::RAtmosphere;
     const QString rText = Num::text(r);
     const QString x = Num::text(a), y = Num::text(b), z = Num::text(c);

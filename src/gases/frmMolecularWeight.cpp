@@ -51,10 +51,10 @@ frmMolecularWeight::frmMolecularWeight() : CalculatorForm(molecularWeight(*this)
 }
 
 std::optional<CalculatorForm::Result> frmMolecularWeight::calculate() {
-    const double p = number(Text6);
-    const double m = number(Text3);
-    const double v = number(Text2);
-    const double t = number(Text4);
+    const double p = binaryNumber(Text6);
+    const double m = binaryNumber(Text3);
+    const double v = binaryNumber(Text2);
+    const double t = binaryNumber(Text4);
     const double r = GasFormulas::RAtmosphere;
     return Result{GasFormulas::molarMass(m, p, v, t, r),
                   Num::text(m) + QStringLiteral("/ ((") + Num::text(p) + QStringLiteral(" * ") + Num::text(v) +

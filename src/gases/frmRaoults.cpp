@@ -57,9 +57,9 @@ frmRaoults::frmRaoults() : CalculatorForm(raoults(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmRaoults::calculate() {
-    const double ns = Num::div(number(Text2), number(Text3));
-    const double nv = Num::div(number(Text4), number(Text5));
-    const std::optional<double> vp = WaterVapourLookup::pressure(number(Text1));
+    const double ns = Num::div(binaryNumber(Text2), binaryNumber(Text3));
+    const double nv = Num::div(binaryNumber(Text4), binaryNumber(Text5));
+    const std::optional<double> vp = WaterVapourLookup::pressure(binaryNumber(Text1));
     if (!vp) {
         Msg::info(WaterVapourLookup::noEntryMessage(Text1->text()));
         return std::nullopt;

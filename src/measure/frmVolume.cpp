@@ -57,15 +57,15 @@ frmVolume::frmVolume() : CalculatorForm(volume(*this)) {
 std::optional<CalculatorForm::Result> frmVolume::calculate() {
     const QString pi = Num::text(Pi);
     if (opt1->isChecked()) {
-        const double r = number(Text1);
+        const double r = binaryNumber(Text1);
         return Result{r * r * r * ((4.0 / 3.0) * Pi),
                       QStringLiteral(" (4 / 3) * ") + pi + QStringLiteral(" * ") + Text1->text() + QStringLiteral("^3")};
     }
     if (opt2->isChecked()) {
-        const double side = number(Text1);
+        const double side = binaryNumber(Text1);
         return Result{side * side * side, Text1->text() + QStringLiteral("^3")};
     }
-    const double h = number(Text1), r = number(Text2);
+    const double h = binaryNumber(Text1), r = binaryNumber(Text2);
     return Result{h * Pi * (r * r), QStringLiteral("(") + pi + QStringLiteral(" * ") + Text1->text() +
                                         QStringLiteral(" * ") + Text2->text() + QStringLiteral(" ^ 2)")};
 }

@@ -344,8 +344,8 @@ void CalculatorForm::cmdOk_Click() {
     }
 }
 
-QString CalculatorForm::format(long double value) const {
-    const double v = Num::checked(static_cast<double>(value));
+QString CalculatorForm::format(const Num::Real& value) const {
+    const Num::Real& v = Num::checked(value);
     Format f = m_design.answer.format;
     const int i = option();
     if (i >= 0 && m_design.options.at(i).format) f = *m_design.options.at(i).format;
@@ -354,10 +354,10 @@ QString CalculatorForm::format(long double value) const {
         return Num::answer(v, m_design.answer.decimals, heldDigits());
     case Format::Scientific: return Num::scientific(v);
     case Format::Short: return Num::text(v, Num::ShortDigits);
-    case Format::DefaultDouble: return Num::text(value);
+    case Format::DefaultDouble: return Num::text(v);
     case Format::Integer: return Num::whole(v);
     }
-    return Num::text(value);
+    return Num::text(v);
 }
 
 void CalculatorForm::showResult(const Result& r) {

@@ -52,13 +52,13 @@ frmAcids::frmAcids() : CalculatorForm(acids(*this)) {
     // A concentration from 0 to 14 M; a pH or pOH down to that of 14 M.
     addCheck(
         [this] {
-            const double v = number(Text1);
+            const double v = binaryNumber(Text1);
             return option() < 2 && (v < 0 || v > 14);
         },
         QStringLiteral("You must enter a number between 0 and 14."), InformationStyle);
     addCheck(
         [this] {
-            const double v = number(Text1);
+            const double v = binaryNumber(Text1);
             return option() >= 2 && (v < -1.146 || v > 14);
         },
         QStringLiteral("You must enter a number between -1.146 and 14."), InformationStyle);
@@ -72,7 +72,7 @@ void frmAcids::Form_Load() {
 
 std::optional<CalculatorForm::Result> frmAcids::calculate() {
     const QString t = Text1->text();
-    const double v = number(Text1);
+    const double v = binaryNumber(Text1);
     if (opt1->isChecked() || opt2->isChecked())
         return Result{Num::checked(-Num::log(v) / std::log(10.0)), QStringLiteral("-Log(") + t + QStringLiteral(") / Log(10)")};
     // Options 3 and 4: the concentration from pH or pOH.
