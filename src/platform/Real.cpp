@@ -166,6 +166,8 @@ Real exp(const Real& v) {
     return checkedOf(bmp::exp(num(v)));
 }
 
+Real zeroBelowRange(const Real& v) { return v.toDouble() == 0.0 ? Real() : v; }
+
 Computed::Computed(double v) : Real(fromBinary(v)) {}
 Computed::Computed(long double v) : Real(fromBinary(v)) {}
 

@@ -36,7 +36,7 @@ Real halfLifeTime(const Real& halfLife, const Real& initial, const Real& final) 
 
 Real halfLifeQuantity(const Real& halfLife, const Real& initial, const Real& time) {
     if (halfLife.isZero()) throw RuntimeFault(RuntimeFault::DivisionByZero);
-    return Num::checked(initial * Num::pow(Real("0.5"), time / halfLife));
+    return Num::zeroBelowRange(Num::checked(initial * Num::pow(Real("0.5"), time / halfLife)));
 }
 
 }  // namespace Energy

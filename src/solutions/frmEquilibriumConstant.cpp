@@ -13,7 +13,7 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
     using Input = CalculatorForm::Input;
     CalculatorForm::Design s = EquilibriumShape::design(QStringLiteral("Equilibrium Constant"));
     const QString coefficientTip = QStringLiteral("Be sure to enter all coefficients even if they are 1's.");
-    const QString molarityTip = QStringLiteral("Enter the molarity.");
+    const QString molarityTip = QStringLiteral("Enter the molarity at equilibrium, not at the start.");
     const QString coefficientKeys = QStringLiteral("\b\r");
     const QString concentrationKeys = QStringLiteral(".E-+\b\r");
     // Reactants, then products: each a coefficient and its concentration.
@@ -35,7 +35,7 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
         Input{.name = BIND(w, Text12), .prompt = QStringLiteral("2nd concentration (M)"),
               .promptName = BIND(w, Label13), .toolTip = molarityTip, .keys = concentrationKeys},
     };
-    s.heading = QStringLiteral("Enter the coefficients and concentrations for each\n"
+    s.heading = QStringLiteral("Enter the coefficients and the concentrations at equilibrium for each\n"
                                "reactant and product from a BALANCED equation.");
     s.enablingInputs = {1};  // the first reactant concentration
     s.answer.box = BIND(w, Text1);
@@ -57,7 +57,9 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
         "reaction at equilibrium has its constant; a constant equal to 1 only means that the products' terms and the "
         "reactants' terms are equal. A large value means that most of the reactants are being "
         "converted into products. A small value means that only a small amount of reactant is being converted into "
-        "a product. ");
+        "a product. K uses the concentrations at equilibrium, not the starting ones: from starting amounts, first "
+        "take off what reacted (0.100 M of H2 and of I2 at the start and 0.156 M of HI at equilibrium leave 0.100 - 0.078 = "
+        "0.022 M of each, so K = 0.156^2 / (0.022 x 0.022) = 50.3). ");
     return s;
 }
 
@@ -77,11 +79,12 @@ QGroupBox* side(CalculatorForm* form, const Form::Bound<QGroupBox>& name, const 
     return frame;
 }
 
-// c^a, with the second pair's factor first when it is there.
+// c^a, with the second pair's factor first when it is there; below the
+// double range 0, so a side of nothing is a division by zero.
 Num::Real term(const Num::Real& c1, const Num::Real& a1, bool second, const Num::Real& c2, const Num::Real& a2) {
-    if (!second) return Num::pow(c1, a1);
+    if (!second) return Num::zeroBelowRange(Num::pow(c1, a1));
     const Num::Real other = Num::pow(c2, a2);
-    return Num::checked(other * Num::pow(c1, a1));
+    return Num::zeroBelowRange(Num::checked(other * Num::pow(c1, a1)));
 }
 
 Num::Real amount(const QLineEdit* box) { return box->text().isEmpty() ? Num::Real() : Num::toReal(box->text()); }
@@ -121,6 +124,6 @@ std::optional<CalculatorForm::Result> frmEquilibriumConstant::calculate() {
     const Num::Real a2 = amount(Text3), c2 = amount(Text4), b2 = amount(Text9), d2 = amount(Text12);
     const Num::Real reactants = Num::checked(term(c1, a1, !isEmpty(Text3), c2, a2));
     const Num::Real products = Num::checked(term(d1, b1, !isEmpty(Text9), d2, b2));
-    return Result{Num::div(products, reactants), Num::text(products, Num::ShortDigits) + QStringLiteral(" / ") +
+    return Result{Num::zeroBelowRange(Num::div(products, reactants)), Num::text(products, Num::ShortDigits) + QStringLiteral(" / ") +
                                                      Num::text(reactants, Num::ShortDigits)};
 }

@@ -74,11 +74,11 @@ std::optional<CalculatorForm::Result> frmionizationConstant::calculate() {
                  z = number(Text8);
     // The reactant left at equilibrium: [R] less x/y of product 1.
     const Num::Real left = Num::checked(r - Num::div(x, y) * p1);
-    const Num::Real denominator = Num::checked(Num::pow(left, x));
+    const Num::Real denominator = Num::zeroBelowRange(Num::checked(Num::pow(left, x)));
     const Num::Real second = Num::pow(p2, z);
-    const Num::Real numerator = Num::checked(second * Num::pow(p1, y));
+    const Num::Real numerator = Num::zeroBelowRange(Num::checked(second * Num::pow(p1, y)));
     const QString raised = QStringLiteral(" ^ ");
-    return Result{Num::div(numerator, denominator),
+    return Result{Num::zeroBelowRange(Num::div(numerator, denominator)),
                   QStringLiteral("(") + Text2->text() + raised + Text7->text() + QStringLiteral(" * ") + Text3->text() +
                       raised + Text8->text() + QStringLiteral(") / (") + Text1->text() + QStringLiteral(" - (") +
                       Text6->text() + QStringLiteral(" / ") + Text7->text() + QStringLiteral(") * ") + Text2->text() +
