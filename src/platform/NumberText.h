@@ -85,6 +85,9 @@ Real sqrt(const Real& v);
 Real log(const Real& v);
 // Checked e^v: beyond the double range an Overflow.
 Real exp(const Real& v);
+// |v|, and v rounded to a whole number, half away from zero.
+Real abs(const Real& v);
+Real round(const Real& v);
 
 // Default text form: shortest text that reads back, at most 15 significant
 // digits (or `digits`, rounded once), regional decimal point, no grouping,
