@@ -48,7 +48,7 @@ CalculatorForm::Design density(frmDensity& w) {
 frmDensity::frmDensity() : CalculatorForm(density(*this)) {
     const QString both = QStringLiteral("You must enter valid data into both boxes.");
     addCheck([this] { return isEmpty(Text1) || isEmpty(txtDensity1); }, both);
-    addCheck([this] { return !(binaryNumber(Text1) > 0) || !(binaryNumber(txtDensity1) > 0); }, both);
+    addCheck([this] { return !(number(Text1) > 0) || !(number(txtDensity1) > 0); }, both);
 }
 
 void frmDensity::option_Click(int index) {

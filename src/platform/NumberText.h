@@ -102,10 +102,6 @@ QString text(long double v, int digits = DoubleDigits);
 // (to 15 significant digits): 53.9655 gives 53.966 although its binary
 // value lies just below the tie.
 double roundDecimal(double v, int decimals);
-// A computed value at the digits its operands hold: rounded to `digits`
-// significant digits of `scale`, the largest magnitude that went into it
-// (273.1505 - 273.15 is 0.0005, not 0.00050000000004502).
-double held(double v, double scale, int digits = 15);
 
 // Every number text has Latin digits, "-" as its minus sign, and the
 // regional decimal point and grouping.

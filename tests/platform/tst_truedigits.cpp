@@ -831,8 +831,9 @@ private slots:
     // in the table above, or a stated reason it has none.
     // A draw over every formula of the windows that compute in decimals:
     // typed texts of up to nine figures whose exact answer lies on a tie
-    // where the answer rule rounds it (the 15th figure of 10300.27809089895).
-    // Binary arithmetic sends about half of them the wrong way.
+    // where the answer rule rounds it (the 15th figure of 10300.27809089895),
+    // where binary arithmetic may fall on either side (Volume - Volume's long
+    // double did). A formula no draw brings to a tie (a quotient) is skipped.
     void exactTies_data() {
         QTest::addColumn<int>("index");
         const QList<Case> all = cases();
