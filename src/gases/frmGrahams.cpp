@@ -38,13 +38,13 @@ CalculatorForm::Design grahams(frmGrahams& w) {
 frmGrahams::frmGrahams() : CalculatorForm(grahams(*this)) {
     const QString positive = QStringLiteral("You must enter a number larger than 0.");
     addCheck([this] { return isEmpty(Text1); }, QStringLiteral("You must enter a valid molecular weight in box one."));
-    addCheck([this] { return !(binaryNumber(Text1) > 0); }, positive);
+    addCheck([this] { return !(number(Text1) > 0); }, positive);
     addCheck([this] { return isEmpty(Text2); }, QStringLiteral("You must enter a valid molecular weight in box two."));
-    addCheck([this] { return !(binaryNumber(Text2) > 0); }, positive);
+    addCheck([this] { return !(number(Text2) > 0); }, positive);
 }
 
 std::optional<CalculatorForm::Result> frmGrahams::calculate() {
-    const double rate = Num::sqrt(Num::div(binaryNumber(Text2), binaryNumber(Text1)));
+    const Num::Real rate = Num::sqrt(Num::div(number(Text2), number(Text1)));
     return Result{rate, QStringLiteral("Sqr(") + Text2->text() + QStringLiteral(" / ") + Text1->text() +
                             QStringLiteral(")")};
 }

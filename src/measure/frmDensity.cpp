@@ -48,7 +48,7 @@ CalculatorForm::Design density(frmDensity& w) {
 frmDensity::frmDensity() : CalculatorForm(density(*this)) {
     const QString both = QStringLiteral("You must enter valid data into both boxes.");
     addCheck([this] { return isEmpty(Text1) || isEmpty(txtDensity1); }, both);
-    addCheck([this] { return !(binaryNumber(Text1) > 0) || !(binaryNumber(txtDensity1) > 0); }, both);
+    addCheck([this] { return !(number(Text1) > 0) || !(number(txtDensity1) > 0); }, both);
 }
 
 void frmDensity::option_Click(int index) {
@@ -58,10 +58,10 @@ void frmDensity::option_Click(int index) {
 }
 
 std::optional<CalculatorForm::Result> frmDensity::calculate() {
-    const double a = binaryNumber(Text1), b = binaryNumber(txtDensity1);
+    const Num::Real a = number(Text1), b = number(txtDensity1);
     const QString at = Num::text(a), bt = Num::text(b);
     switch (option()) {
-    case Mass: return Result{a * b, at + QStringLiteral(" * ") + bt};
+    case Mass: return Result{Num::checked(a * b), at + QStringLiteral(" * ") + bt};
     case Volume: return Result{Num::div(b, a), bt + QStringLiteral(" / ") + at};
     default: return Result{Num::div(a, b), at + QStringLiteral(" / ") + bt};
     }

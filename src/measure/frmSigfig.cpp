@@ -35,7 +35,7 @@ frmSigfig::frmSigfig() : CalculatorForm(sigfig(*this)) {
     bold.setPointSize(18);
     cmdHelp->setFont(bold);
 
-    addCheck([this] { return isEmpty(txtSigfig1) || !(binaryNumber(txtSigfig1) > 0); },
+    addCheck([this] { return isEmpty(txtSigfig1) || !(number(txtSigfig1) > 0); },
              QStringLiteral("You must enter valid data into the box."));
 }
 
@@ -56,5 +56,5 @@ std::optional<CalculatorForm::Result> frmSigfig::calculate() {
         // fault is told, and the count reached before it is shown.
         say(RuntimeFault::describe(RuntimeFault::TypeMismatch), InformationStyle);
     }
-    return Result{double(c.figures), QString()};
+    return Result{c.figures, QString()};
 }

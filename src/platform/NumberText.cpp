@@ -437,17 +437,6 @@ QString answer(const Real& v, int decimals, int digits) { return answerOf(decima
 QString whole(double v) { return wholeOf(decimalOf(checked(v))); }
 QString whole(const Real& v) { return wholeOf(decimalOf(checked(v))); }
 
-double held(double v, double scale, int digits) {
-    checked(v);
-    const double top = std::max(std::fabs(v), std::fabs(checked(scale)));
-    if (v == 0.0 || top == 0.0) return v;
-    // The last place `digits` digits of the largest magnitude reach.
-    const int place = exponent(top, digits) - (std::clamp(digits, 1, DoubleDigits) - 1);
-    const QString plain = decimalDigits(v, std::max(0, -place), digits);
-    const double a = QLocale::c().toDouble(plain);
-    return v < 0 ? -a : a;
-}
-
 double roundDecimal(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double scaled = checked(v) * scale;

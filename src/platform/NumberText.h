@@ -88,6 +88,9 @@ Real exp(const Real& v);
 // v, or 0 when it is nearer 0 than any double (as a typed value below the
 // range reads): a power's or a decay's answer, shown as the windows showed it.
 Real zeroBelowRange(const Real& v);
+// |v|, and v rounded to a whole number, half away from zero.
+Real abs(const Real& v);
+Real round(const Real& v);
 
 // Default text form: shortest text that reads back, at most 15 significant
 // digits (or `digits`, rounded once), regional decimal point, no grouping,
@@ -102,10 +105,6 @@ QString text(long double v, int digits = DoubleDigits);
 // (to 15 significant digits): 53.9655 gives 53.966 although its binary
 // value lies just below the tie.
 double roundDecimal(double v, int decimals);
-// A computed value at the digits its operands hold: rounded to `digits`
-// significant digits of `scale`, the largest magnitude that went into it
-// (273.1505 - 273.15 is 0.0005, not 0.00050000000004502).
-double held(double v, double scale, int digits = 15);
 
 // Every number text has Latin digits, "-" as its minus sign, and the
 // regional decimal point and grouping.

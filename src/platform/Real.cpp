@@ -22,7 +22,53 @@ struct Real::Backend {
     Number n;
 };
 namespace {
-Real made(const Number& n) { return Real(Real::Backend{n}); }
+// Significant digits a Real keeps.
+constexpr int Precision = 50;
+
+// |n|'s significant digits rounded half away from zero to at most `keep`,
+// trailing zeros dropped ("0" for 0); *exp10 is the exponent of the first.
+std::string significand(const Number& n, int keep, int* exp10) {
+    *exp10 = 0;
+    if (n.is_zero() || !(bmp::isfinite)(n)) return "0";
+    const std::string s = bmp::abs(n).str(0, std::ios_base::scientific);
+    std::string d;
+    std::size_t i = 0;
+    for (; i < s.size() && s[i] != 'e'; ++i)
+        if (s[i] >= '0' && s[i] <= '9') d += s[i];
+    *exp10 = std::atoi(s.c_str() + i + 1);
+    if (int(d.size()) > keep) {
+        const bool up = d[std::size_t(keep)] >= '5';
+        d.resize(std::size_t(keep));
+        if (up) {
+            int k = keep - 1;
+            while (k >= 0 && d[std::size_t(k)] == '9') d[std::size_t(k--)] = '0';
+            if (k >= 0) {
+                ++d[std::size_t(k)];
+            } else {
+                d.insert(d.begin(), '1');
+                d.pop_back();
+                ++*exp10;
+            }
+        }
+    }
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    return d;
+}
+
+// A result at the precision: the library's guard digits past it go, so a
+// quotient that is a shorter decimal is that decimal (2458.35 / 9 is 273.15).
+void settle(Number& n) {
+    if (n.is_zero() || !(bmp::isfinite)(n)) return;
+    int exp10 = 0;
+    const std::string d = significand(n, Precision, &exp10);
+    const Number r("0." + d + 'e' + std::to_string(exp10 + 1));
+    n = n.sign() < 0 ? Number(-r) : r;
+}
+
+Real made(Number n) {
+    settle(n);
+    return Real(Real::Backend{n});
+}
 const Number& num(const Real& r) { return r.backend().n; }
 }  // namespace
 static_assert(sizeof(Real::Backend) <= 64 && alignof(Real::Backend) <= 8);
@@ -45,24 +91,29 @@ Real::Real(const char* decimal) {
     double check = 0;
     if (!Num::parse(QString::fromLatin1(decimal), &check)) std::abort();
     new (m_bytes) Backend{Number(decimal[0] == '+' ? decimal + 1 : decimal)};
+    settle(backend().n);
 }
 
 Real Real::operator-() const { return made(-num(*this)); }
 Real& Real::operator+=(const Real& o) {
     backend().n += o.backend().n;
+    settle(backend().n);
     return *this;
 }
 Real& Real::operator-=(const Real& o) {
     backend().n -= o.backend().n;
+    settle(backend().n);
     return *this;
 }
 Real& Real::operator*=(const Real& o) {
     backend().n *= o.backend().n;
+    settle(backend().n);
     return *this;
 }
 Real& Real::operator/=(const Real& o) {
     if (o.isZero()) throw RuntimeFault(RuntimeFault::DivisionByZero);
     backend().n /= o.backend().n;
+    settle(backend().n);
     return *this;
 }
 
@@ -73,35 +124,7 @@ bool Real::isFinite() const { return (bmp::isfinite)(backend().n); }
 double Real::toDouble() const { return backend().n.convert_to<double>(); }
 
 QString Real::digits(int digits, int* exp10) const {
-    *exp10 = 0;
-    if (isZero() || !isFinite()) return QStringLiteral("0");
-    // Every digit the library holds, then rounded once here (its own
-    // rounding to fewer digits is not half away from zero everywhere).
-    const std::string s = bmp::abs(backend().n).str(0, std::ios_base::scientific);
-    QString d;
-    std::size_t i = 0;
-    for (; i < s.size() && s[i] != 'e'; ++i)
-        if (s[i] >= '0' && s[i] <= '9') d += QLatin1Char(s[i]);
-    *exp10 = std::atoi(s.c_str() + i + 1);
-    // The library's guard digits past the precision are not kept.
-    digits = std::clamp(digits, 1, 50);
-    if (d.size() > digits) {
-        const bool up = d.at(digits) >= QLatin1Char('5');
-        d.truncate(digits);
-        if (up) {
-            qsizetype k = d.size() - 1;
-            while (k >= 0 && d.at(k) == QLatin1Char('9')) d[k--] = QLatin1Char('0');
-            if (k >= 0) {
-                d[k] = QChar(d.at(k).unicode() + 1);
-            } else {
-                d.prepend(QLatin1Char('1'));
-                d.chop(1);
-                ++*exp10;
-            }
-        }
-    }
-    while (d.size() > 1 && d.endsWith(QLatin1Char('0'))) d.chop(1);
-    return d;
+    return QString::fromStdString(significand(backend().n, std::clamp(digits, 1, Precision), exp10));
 }
 
 Real toReal(const QString& text) {
@@ -167,6 +190,13 @@ Real exp(const Real& v) {
 }
 
 Real zeroBelowRange(const Real& v) { return v.toDouble() == 0.0 ? Real() : v; }
+
+Real abs(const Real& v) { return v.sign() < 0 ? -v : v; }
+
+Real round(const Real& v) {
+    const Number a = bmp::floor(bmp::abs(num(v)) + Number("0.5"));
+    return made(v.sign() < 0 ? Number(-a) : a);
+}
 
 Computed::Computed(double v) : Real(fromBinary(v)) {}
 Computed::Computed(long double v) : Real(fromBinary(v)) {}

@@ -1,6 +1,8 @@
-// Answers whose true value lies exactly halfway between two shown figures:
-// the mole, mass and solutions windows round such a tie away from zero, and
-// a value a figure past a tie is never carried over it. Each expected text
+// Answers whose true value lies exactly halfway between two shown figures,
+// where binary arithmetic carried the last figure wrongly: the worked
+// problems, and draws of ties the registry-wide draw of tst_truedigits does
+// not make (a weight typed over the mole calculator's element, Mass - Mass
+// quotients of up to fifteen figures, whole half-lives). Each expected text
 // is worked in exact rational arithmetic (Boost's cpp_rational) from the
 // typed texts, apart from the program's own number type.
 #include <QListWidget>
@@ -112,12 +114,11 @@ QString expectedText(const Q& v, Shape s, bool* tie) {
 
 // A box's text: `whole` digits before the point and `places` after, the
 // last one not 0 (so the text has exactly that many places); one of `pick`
-// when given; a random sign when `sign`.
+// when given.
 struct Box {
     const char* name;
     int whole = 1, places = 0;
     QStringList pick = {};
-    bool sign = false;
 };
 
 QString drawText(QRandomGenerator& g, const Box& b) {
@@ -129,7 +130,7 @@ QString drawText(QRandomGenerator& g, const Box& b) {
         t += u'.';
         for (int i = 0; i < b.places; ++i) t += QChar(u'0' + (i == b.places - 1 ? g.bounded(1, 10) : g.bounded(10)));
     }
-    return (b.sign && g.bounded(2) ? QStringLiteral("-") : QString()) + t;
+    return t;
 }
 
 using Values = QList<Q>;
@@ -140,14 +141,13 @@ struct Case {
     QList<Box> boxes;
     std::function<Q(const Values&)> formula;
     Shape shape;
-    std::function<void(Form*)> prepare;                         // once, after the option
     std::function<void(Form*, const QStringList&)> enter;       // the texts (default: each into its box)
     std::function<void(QRandomGenerator&, QStringList&)> adjust;  // the drawn texts, before they are entered
 };
 
 void click(Form* f, const char* name) { child<QAbstractButton>(f, name)->click(); }
 
-// Divisors whose quotients end: a tie can fall on them.
+// Molecular weights whose quotients end: a tie can fall on them.
 const QStringList Ending{"2", "4", "8", "16", "32", "64", "125", "2.5", "12.5", "62.5", "6.25", "31.25", "1.25",
                          "3.125", "15.625", "40", "80", "160", "320", "250"};
 
@@ -155,7 +155,7 @@ QList<Case> cases() {
     QList<Case> t;
     auto add = [&t](const char* window, const char* tag, int option, QList<Box> boxes,
                     std::function<Q(const Values&)> f, Shape s = {}) -> Case& {
-        t.append(Case{QLatin1String(window), QLatin1String(tag), option, std::move(boxes), std::move(f), s, {}, {}, {}});
+        t.append(Case{QLatin1String(window), QLatin1String(tag), option, std::move(boxes), std::move(f), s, {}, {}});
         return t.last();
     };
     using V = const Values&;
@@ -170,35 +170,10 @@ QList<Case> cases() {
         child<QListWidget>(f, "lstList1")->setCurrentRow(s.size() > 2 ? s[2].toInt() : 78);
         if (!s[1].isEmpty()) child<QLineEdit>(f, "txtMoles2")->setText(s[1]);
     };
-    add("frmWeightCalculations", "moles to grams", 2, {{"Text1", 3, 2}, {"Text2", 2, 3}},
-        [](V v) { return v[1] * v[0]; }, {0, 7})
-        .prepare = [](Form* f) { click(f, "Option5"); };
     add("frmMass", "from the reactant", -1,
         {{"Text14", 1, 0, {"1", "2", "4", "5"}}, {"Text1", 9, 1}, {"Text6", 0, 0, Ending},
          {"Text17", 1, 0, {"1", "2", "3", "7"}}, {"Text4", 0, 0, {""}}, {"Text9", 3, 1}},
         [](V v) { return v[1] / v[2] * (v[3] / v[0]) * v[5]; });
-    // Occurrences summing to 1.5 at most: fractions, not percentages.
-    const QStringList fractions{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"};
-    add("frmAverageMass", "fractions", -1,
-        {{"Text1", 3, 3}, {"Text2", 0, 0, fractions}, {"Text3", 3, 3}, {"Text4", 0, 0, fractions}},
-        [](V v) { return v[0] * v[1] + v[2] * v[3]; });
-    add("frmMassEnergy", "", -1, {{"Text1", 1, 0, {"1", "2", "4"}}, {"Text2", 3, 2}, {"Text3", 0, 0, Ending},
-                                  {"Text4", 3, 1, {}, true}},
-        [](V v) { return v[1] / v[2] * v[3] / v[0]; });
-    add("frmChangeOfState", "melting", 0, {{"Text1", 3, 2}, {"Text2", 2, 2}, {"Text3", 0, 0, Ending}},
-        [](V v) { return v[0] / v[2] * v[1]; });
-    add("frmEnergyChange", "", -1, {{"Text1", 3, 2}, {"Text2", 2, 1, {}, true}, {"Text3", 1, 1}},
-        [](V v) { return v[0] * v[1] * v[2]; });
-    add("frmHenrys", "", -1, {{"Text1", 1, 2}, {"Text2", 3, 2}}, [](V v) { return v[0] * v[1]; });
-    add("frmFreezing", "freezing", 0, {{"Text1", 1, 2}, {"Text2", 3, 2, {}, true}, {"Text3", 1, 2}},
-        [](V v) { return v[1] - v[0] * v[2]; });
-    add("frmMolarity", "molarity", 0, {{"Text1", 3, 3}, {"Text2", 0, 0, Ending}}, [](V v) { return v[0] / v[1]; });
-    add("frmThermoData", "enthalpy", 0,
-        {{"Text1", 5, 2, {}, true}, {"Text2", 5, 2, {}, true}, {"Text3", 1, 0, {"1", "2", "3"}},
-         {"Text5", 1, 0, {"1", "2", "5"}}},
-        [](V v) { return v[1] * v[3] - v[2] * v[0]; }, {0, 7});
-    add("frmThermoData", "free energy", 2, {{"Text1", 3, 2, {}, true}, {"Text2", 3, 0}, {"Text3", 2, 2, {}, true}},
-        [](V v) { return v[0] - v[1] * v[2] / 1000; }, {0, 7});
     // Half-lives: a time of whole half-lives halves the quantity exactly.
     add("frmHalfLife", "quantity", 1, {{"Text1", 2, 0}, {"Text2", 5, 10}, {"Text4", 1, 0}},
         [](V v) {
@@ -226,7 +201,6 @@ class tst_ExactTies : public QObject {
         auto* f = qobject_cast<CalculatorForm*>(open(c.window));
         if (!f) return nullptr;
         if (c.option >= 0) f->selectOption(c.option);
-        if (c.prepare) c.prepare(f);
         settle();
         return f;
     }

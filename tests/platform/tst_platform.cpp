@@ -428,7 +428,6 @@ private slots:
         QTest::newRow("single, a tie at the seventh digit") << Num::answer(2092882.5, 3, Num::ShortDigits) << "2,092,883";
         QTest::newRow("a tie at the third decimal") << Num::answer(1.0625) << "1.063";
         QTest::newRow("short text of a tie") << Num::text(2092882.5, Num::ShortDigits) << "2092883";
-        QTest::newRow("held to its operands") << Num::text(Num::held(273.1505 - 273.15, 273.1505)) << "0.0005";
         QTest::newRow("single, noise dropped") << Num::answer(double(499.400024f), 6, Num::ShortDigits) << "499.4";
         QTest::newRow("single, three digits stay") << Num::answer(0.5, 14, Num::ShortDigits) << "0.500";
         QTest::newRow("single, whole digits")
