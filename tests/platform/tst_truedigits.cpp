@@ -454,6 +454,16 @@ QList<Case> cases() {
             list->setCurrentRow(g.bounded(list->count()));
         };
     }
+    // A weight typed over the chosen element's (gold): any weight of up to 16 figures.
+    Case& typed = add("fmrMoles", "moles to grams, weight typed", -1,
+                      {dec("txtMoles1", 0.01, 900), dec("txtMoles2", 2, 400)}, [](V v) { return v[0] * v[1]; });
+    typed.shape = Shape::Double;
+    typed.prepare = [](Form* f) {
+        child<QLineEdit>(f, "txtMoles1")->setText(QStringLiteral("1"));  // the units answer to an amount
+        click(f, "optMoles1");
+        click(f, "optMoles5");
+        child<QListWidget>(f, "lstList1")->setCurrentRow(78);
+    };
     const Units weights[] = {{"molecules to grams", "Option1", "Option5", 2, 1},
                              {"molecules to moles", "Option1", "Option6", 2, 0},
                              {"grams to molecules", "Option2", "Option4", 1, 2},
@@ -747,6 +757,19 @@ private slots:
                {"1", "1000", "16.043", "2", "", "31.998"}, "3,989.029");
         figure("iron from 1.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
                {"1", "1.0E+12", "159.69", "2", "", "55.845"}, "699,417,621,641.931");
+        // 2,098,292,284,281.12495...: a double carried the sixteenth figure over the half.
+        figure("iron from 3.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
+               {"1", "3.0E+12", "159.687", "2", "", "55.845"}, "2,098,292,284,281.12");
+        // Exact ties of moles times the standard weights of gold and manganese
+        // (10300.27809089895, 1404.218987879025, 163.9030809183515), which long double missed.
+        figure("52.29455 mol of gold", "fmrMoles", "moles to grams, weight typed", {"52.29455", "196.966569"},
+               "10300.278090899");
+        figure("7.129225 mol of gold", "fmrMoles", "moles to grams, weight typed", {"7.129225", "196.966569"},
+               "1404.21898787903");
+        figure("2.9834167 mol of manganese", "fmrMoles", "moles to grams, weight typed", {"2.9834167", "54.938045"},
+               "163.903080918352");
+        // One half-life halves 23456.7890123457 to the tie 11728.39450617285.
+        figure("a half-life's tie", "frmHalfLife", "quantity", {"10", "23456.7890123457", "10"}, "11728.3945061729");
         figure("50.0 g of methane burnt", "frmMassEnergy", "", {"1", "50.0", "16.043", "-890.3"}, "-2,774.730");
         figure("1000 g of nitrogen to ammonia", "frmMassEnergy", "", {"1", "1000", "28.014", "-92.2"}, "-3,291.212");
         figure("Ksp of 3.5E-5 squared", "frmSolubilityConstants", "", {"3.5E-5", "1", "3.5E-5", "1"}, "1.23E-09");
