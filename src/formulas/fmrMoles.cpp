@@ -1,4 +1,5 @@
 #include "fmrMoles.h"
+#include "platform/AnswerLook.h"
 #include "platform/TextGuard.h"
 
 #include "refdata/ReferenceDatabase.h"
@@ -36,8 +37,8 @@ CalculatorForm::Design moles(fmrMoles& w) {
         "A mole is a convenient unit of measurement in chemistry. It is equivalent to 1 gram molecular weight of "
         "that element. It is also equal to 6.02E23 atoms of that element. For example, 1 mole of carbon is equal to "
         "12.011 grams of carbon. 1 mole of carbon is also equal to 6.02E23 atoms of carbon. The three are equal to "
-        "each other. 55.847 grams of iron is equal to 1 mole and equal to 6.02E23 atoms. 6.02E23 atoms of hydrogen "
-        "is equal to 1.007 grams and equal to 1 mole. 1 dozen is equal to 12 no matter what you are talking about. "
+        "each other. 55.845 grams of iron is equal to 1 mole and equal to 6.02E23 atoms. 6.02E23 atoms of hydrogen "
+        "is equal to 1.008 grams and equal to 1 mole. 1 dozen is equal to 12 no matter what you are talking about. "
         "The weight of that 12 depends upon what objects you have. The same is true with moles, their weight and "
         "6.02E23.");
     return s;
@@ -70,15 +71,15 @@ const FixedColumnLine fmrMoles::ElementLine({
 fmrMoles::fmrMoles() : CalculatorForm(moles(*this)) {
     cmdOk->setToolTip(QStringLiteral("Press to calculate your answer."));
     cmdClear->setToolTip(QStringLiteral("Clear all entries to start over."));
-    cmdCancel->setToolTip(QStringLiteral("Close this screen and return to the main screen."));
+    cmdCancel->setToolTip(QStringLiteral("Close this screen and return to the mole chooser."));
 
-    unitFrame(this, BIND(*this, Frame1), "From", "Select a unit for the mass you entered.");
+    unitFrame(this, BIND(*this, Frame1), "From", "Select the unit of the amount you entered.");
     unitOption(this, Frame1, BIND(*this, optMoles1), "Moles");
     unitOption(this, Frame1, BIND(*this, optMoles2), "Grams");
     unitOption(this, Frame1, BIND(*this, optMoles3), "Atoms");
-    unitFrame(this, BIND(*this, Frame2), "To", "Select the unit you want to convert the mass to.");
+    unitFrame(this, BIND(*this, Frame2), "To", "Select the unit you want to convert the amount to.");
     unitOption(this, Frame2, BIND(*this, optMoles4), "Moles");
-    optMoles4->setToolTip(QStringLiteral("Select what unit you want to convert the mass to."));
+    optMoles4->setToolTip(QStringLiteral("Select what unit you want to convert the amount to."));
     unitOption(this, Frame2, BIND(*this, optMoles5), "Grams");
     unitOption(this, Frame2, BIND(*this, optMoles6), "Atoms");
 
@@ -135,8 +136,10 @@ fmrMoles::fmrMoles() : CalculatorForm(moles(*this)) {
     resultRow->addWidget(lblMoles5);
     answerShownIn(lblMoles5);  // the answer's unit
     lblMoles5->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Grams")) + 8);
-    // Room for a gram answer of fifteen digits.
-    txtMoles3->setMinimumWidth(QFontMetrics(txtMoles3->font()).horizontalAdvance(QStringLiteral("1.23456789012345E+21")) + 12);
+    // A gram answer is written in the fifteen-figure text form, not the design's.
+    QStringList grams;
+    for (const double v : AnswerLook::widestValues(Num::DoubleDigits)) grams << Num::text(static_cast<long double>(v));
+    AnswerLook::reserve(txtMoles3, grams);
     rowsAbove->addLayout(top);
     rowsAbove->addLayout(resultRow);
 

@@ -24,7 +24,7 @@ CalculatorForm::Design mass(frmMass& w) {
         Input{.name = BIND(w, Text6), .prompt = QStringLiteral("M.W."), .promptName = BIND(w, Label7),
               .toolTip = QStringLiteral("Enter the molecular weight of the reactant molecule."),
               .keys = weightKeys},
-        Input{.name = BIND(w, Text17), .prompt = QStringLiteral("Coefficient for the product."),
+        Input{.name = BIND(w, Text17), .prompt = QStringLiteral("Coefficient for the other substance."),
               .promptName = BIND(w, Label18),
               .toolTip = QStringLiteral("Enter the coefficient of the other molecule."),
               .keys = coefficientKeys},

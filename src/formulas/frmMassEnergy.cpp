@@ -20,7 +20,7 @@ CalculatorForm::Design massEnergy(frmMassEnergy& w) {
               .promptName = BIND(w, Label2), .enterSubmits = false},
         Input{.name = BIND(w, Text3), .prompt = QStringLiteral("Molecular weight of material"),
               .promptName = BIND(w, Label3), .enterSubmits = false},
-        Input{.name = BIND(w, Text4), .prompt = QStringLiteral("kJ gained / released"),
+        Input{.name = BIND(w, Text4), .prompt = QStringLiteral("kJ gained / released by the equation as written"),
               .promptName = BIND(w, Label4),
               .keys = QStringLiteral("-.\b\r"),  // energy given off is negative
               .enterSubmits = false},

@@ -44,8 +44,8 @@ CalculatorForm::Design boyles(frmBoyles& w) {
                          QStringLiteral("cmdClear"),         QStringLiteral("cmdCancel"),
                          QStringLiteral("opt1"),             QStringLiteral("opt2"),
                          QStringLiteral("cmdPrint"),         QStringLiteral("cmdHelp")};
-    s.messages.help = QStringLiteral("Boyle's law extablishes an inverse relationship between pressure and volume. The "
-                                "pressure is exerted on the gas. The ") +
+    s.messages.help = QStringLiteral("Boyle's law extablishes an inverse relationship between pressure and volume at "
+                                "constant temperature. The pressure is exerted on the gas. The ") +
                  QStringLiteral("higher the pressure, the lower the volume. The lower the pressure, the higher the "
                                 "volume. Imagine ") +
                  QStringLiteral("applying an external force to a container. The more pressure you apply, the smaller "

@@ -50,8 +50,8 @@ CalculatorForm::Design charles(frmCharlesLaw& w) {
                          QStringLiteral("cmdClear"),              QStringLiteral("cmdCancel"),
                          QStringLiteral("opt1"),                  QStringLiteral("opt2"),
                          QStringLiteral("cmdPrint"),              QStringLiteral("cmdHelp")};
-    s.messages.help = QStringLiteral("Charles's Law establishes a direct relationship between the temperature and the "
-                                "volume of a gas. The higher the ") +
+    s.messages.help = QStringLiteral("Charles's Law establishes a direct relationship between the Kelvin temperature and "
+                                "the volume of a gas at constant pressure. The higher the ") +
                  QStringLiteral("temperature the higher the volume. The lower the temperature, the lower the volume. ");
     return s;
 }

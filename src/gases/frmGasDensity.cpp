@@ -41,9 +41,9 @@ CalculatorForm::Design gasDensity(frmGasDensity& w) {
                          QStringLiteral("cmdPrint"), QStringLiteral("cmdHelp")};
     s.messages.help = QStringLiteral("The density of a gas can be determined by using a variation of the ideal gas "
                                 "equation in combination with the regular ") +
-                 QStringLiteral("density formula. The mass of the gas is replaced by Pressure times Molecular Weight. "
-                                "The volume is ") +
-                 QStringLiteral("replaced by R times Temperature.");
+                 QStringLiteral("density formula. With the moles written as mass divided by Molecular Weight, PV = nRT "
+                                "gives the density, mass divided by volume, as Pressure times Molecular Weight ") +
+                 QStringLiteral("divided by R times Temperature.");
     return s;
 }
 }  // namespace

@@ -32,7 +32,7 @@ CalculatorForm::Design ideal(frmIdeal& w) {
                .result = QStringLiteral(" The final volume is "), .unit = QStringLiteral("Liters")},
         Option{.name = BIND(w, opt3), .caption = QStringLiteral("# of Moles"),
                .prompts = {Volume, Pressure, Kelvin}, .result = QStringLiteral(" The final number of moles is "),
-               .unit = QStringLiteral("")},
+               .unit = QStringLiteral("moles")},
         Option{.name = BIND(w, opt4), .caption = QStringLiteral("Temperature"),
                .prompts = {Volume, Moles, Pressure}, .result = QStringLiteral(" The final temperature is "),
                .unit = QStringLiteral("Kelvin")},
@@ -48,8 +48,9 @@ CalculatorForm::Design ideal(frmIdeal& w) {
     s.leaving.onLoad = {{.window = QStringLiteral("frmGasLaws"), .action = Form::Action::Hide}};
     s.messages.help = QStringLiteral("The ideal gas equation combines four factors (pressure, temperature, volume,# moles) "
                                 "plus R into one equation. ") +
-                 QStringLiteral("The value of R depends upon the units used to measure the four factors. Usually, it "
-                                "is .082. Knowing ") +
+                 QStringLiteral("The value of R depends upon the units used to measure the four factors. With liters, "
+                                "atmospheres, moles and kelvins it is .0821 L·atm/(mol·K), the value this window "
+                                "uses. Knowing ") +
                  QStringLiteral("three of the factors, you can determine the other. You can also determine the "
                                 "molecular mass of a gas ") +
                  QStringLiteral("and its density. ");

@@ -28,7 +28,7 @@ CalculatorForm::Design massVolume(frmMassVolume& w) {
     s.options = {
         Option{.name = BIND(w, opt1), .caption = QStringLiteral("Volume"),
                .prompts = {Grams, Weight, QStringLiteral("Enter the ratio of product to reactant.")},
-               .result = QStringLiteral("The volume of the gas is "), .unit = QStringLiteral("Liters"),
+               .result = QStringLiteral("The volume of the gas at STP is "), .unit = QStringLiteral("Liters"),
                .hidden = {4, 5}, .emptied = {0, 1, 2, 3}},
         Option{.name = BIND(w, opt2), .caption = QStringLiteral("Mass"),
                .prompts = {QStringLiteral("Enter the volume in liters."),

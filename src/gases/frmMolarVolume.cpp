@@ -17,12 +17,12 @@ CalculatorForm::Design molarVolume(frmMolarVolume& w) {
     s.frameName = BIND(w, Frame1);
     s.options = {
         Option{.name = BIND(w, opt1), .caption = QStringLiteral("Mass"),
-               .prompts = {weight, QStringLiteral("Enter the volume of the gas in liters.")},
+               .prompts = {weight, QStringLiteral("Enter the volume of the gas in liters at STP.")},
                .result = QStringLiteral("The mass of the gas is "), .unit = QStringLiteral("grams")},
         Option{.name = BIND(w, opt2), .caption = QStringLiteral("Moles"), .prompts = {weight, mass},
                .result = QStringLiteral("There are "), .unit = QStringLiteral("moles")},
         Option{.name = BIND(w, opt3), .caption = QStringLiteral("Volume"), .prompts = {weight, mass},
-               .result = QStringLiteral("The volume  is "), .unit = QStringLiteral("liters")},
+               .result = QStringLiteral("The volume at STP is "), .unit = QStringLiteral("liters")},
     };
     s.answer.box = BIND(w, Text3);
     s.answer.caption = BIND(w, Label4);

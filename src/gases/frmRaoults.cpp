@@ -14,7 +14,8 @@ CalculatorForm::Design raoults(frmRaoults& w) {
         Input{.name = BIND(w, Text2), .prompt = QStringLiteral("Enter the mass of solute in grams."),
               .promptName = BIND(w, Label3)},
         Input{.name = BIND(w, Text3), .prompt = QStringLiteral("Enter the molecular weight of the solute."),
-              .promptName = BIND(w, Label4), .toolTip = QStringLiteral("Enter a valid number.")},
+              .promptName = BIND(w, Label4),
+              .toolTip = QStringLiteral("For an ionic solute, divide it by the number of ions it gives.")},
         // The vapour pressure is water's, so the solvent is water.
         Input{.name = BIND(w, Text4),
               .prompt = QStringLiteral("Enter the mass in grams of the solvent (water)."),
@@ -38,7 +39,9 @@ CalculatorForm::Design raoults(frmRaoults& w) {
         "evaporate. The solute molecules block part of the surface area through which the solvent molecules can "
         "leave. Knowing the  mole fraction of the solvent and the vapor pressure of the solvent at a particular  "
         "temperature, you can calculate the new vapor pressure of the solvent. This calculator takes the solvent to be "
-        "water: it uses the vapor pressure of water at the temperature you enter. ");
+        "water: it uses the vapor pressure of water at the temperature you enter. The solute must not evaporate "
+        "itself, and a solute that splits into ions counts each ion: divide its molecular weight by the number of "
+        "ions (NaCl gives 2: type 29.22). ");
     return s;
 }
 }  // namespace

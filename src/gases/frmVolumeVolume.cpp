@@ -24,6 +24,8 @@ CalculatorForm::Design volumeVolume(frmVolumeVolume& w) {
     s.answer.box = BIND(w, Text13);
     s.answer.caption = BIND(w, Label14);
     s.answer.captionText = QStringLiteral("The new volume is ");
+    s.answer.unit = BIND(w, Label5);
+    s.answer.unitText = QStringLiteral("liters");
     s.answer.workLine = BIND(w, Text4);
     s.layout.helpLeftOfResult = true;
     s.answer.format = CalculatorForm::Format::DefaultDouble;

@@ -16,6 +16,7 @@ public:
     QLabel* Label4;
     QLineEdit* Text3;  // coefficient of the gas needed
     QLabel* Label14;
+    QLabel* Label5;  // the answer's unit
     QLineEdit* Text13;  // the answer
     QLineEdit* Text4;   // the work line
 

@@ -9,6 +9,14 @@ const QString Title = QStringLiteral("Temperatures");
 const QString BelowZero = QStringLiteral("The temperature is below absolute zero.");
 
 using Scale = Temperature::Scale;
+QString symbol(Scale s) {
+    switch (s) {
+    case Scale::Celsius: return QStringLiteral("°C");
+    case Scale::Fahrenheit: return QStringLiteral("°F");
+    case Scale::Kelvin: break;
+    }
+    return QStringLiteral("K");
+}
 struct Conversion {
     Scale from, to;
 };
@@ -40,6 +48,7 @@ ConversionForm::Design temperatures(frmTemperatures& w) {
     s.answer.captionText = QStringLiteral("The new temperature is");
     s.answer.workLine = BIND(w, Text3);
     s.answer.box = BIND(w, Text2);
+    s.answer.unit = BIND(w, Label4);
     s.print = true;
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdPrint"), QStringLiteral("cmdClear")};
     s.layout.tabOrder = {QStringLiteral("Text1"), QStringLiteral("cmdFToC"), QStringLiteral("cmdFToK"), QStringLiteral("cmdCToF"),
@@ -88,5 +97,5 @@ std::optional<ConversionForm::Result> frmTemperatures::convert(int index, const 
         work = tt + QStringLiteral(" + ") + offset + equals + ut;
     else
         work = tt + QStringLiteral(" - ") + offset + equals + ut;
-    return Result{.value = u, .work = work};
+    return Result{.value = u, .unit = symbol(c.to), .work = work};
 }

@@ -17,6 +17,7 @@ public:
     QPushButton* cmdKToC;
     QLabel* Label2;
     QLineEdit* Text2;  // the converted temperature
+    QLabel* Label4;    // its scale
     QLineEdit* Text3;  // the work line
 
 protected:

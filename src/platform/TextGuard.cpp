@@ -297,9 +297,12 @@ void TextGuard::readOnlyPane(QTextEdit* pane) {
 }
 
 TextGuard* TextGuard::lengthOnly(QLineEdit* box) {
-    return new TextGuard(box, [](QChar) { return true; }, [](QChar) {
-        Msg::info(QStringLiteral("A box holds at most %1 characters.").arg(QLocale().toString(DefaultLimit)));
-    });
+    return new TextGuard(box, [](QChar) { return true; }, [](QChar) { tellTooLong(DefaultLimit, QString()); });
+}
+
+void TextGuard::tellTooLong(int limit, const QString& title) {
+    Msg::info(QStringLiteral("A box holds at most %1 characters.").arg(QLocale().toString(limit)),
+              title.isEmpty() ? QStringLiteral("Tessival") : title);
 }
 
 TextGuard* TextGuard::of(const QObject* box) {
@@ -341,9 +344,22 @@ TextGuard::Verdict TextGuard::judge(const QString& before, const QString& after,
         }
     }
     v.caret = int(p + arrived.size());
+    // Each arrived character after the one the text puts before it; then the
+    // character after them, which a character of its own kept in place (the
+    // "E" before a "-") can no longer lose.
+    QChar previous = p > 0 ? v.text.at(p - 1) : QChar();
     for (const QChar c : std::as_const(arrived)) {
-        if (!m_admits(c)) {
+        if (!admits(c, previous)) {
             v.refused = c;
+            return v;
+        }
+        previous = c;
+    }
+    if (m_after && s > 0) {
+        const QChar next = v.text.at(v.caret);
+        const QChar was = nb - s > 0 ? before.at(nb - s - 1) : QChar();
+        if (!admits(next, previous) && admits(next, was)) {
+            v.refused = next;
             return v;
         }
     }

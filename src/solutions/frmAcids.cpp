@@ -38,7 +38,8 @@ CalculatorForm::Design acids(frmAcids& w) {
     s.leaving.parent = QStringLiteral("frmMain");
     s.messages.help = QStringLiteral(
         "A pH value is an indication of whether a substance is acidic or basic. If the value is below 7, it is "
-        "considered to be an acid; a strong, concentrated acid can go below 0. 7 is neutral. Values greater than 7 are referred to as basic. To determine the pH "
+        "considered to be an acid; a strong, concentrated acid can go below 0. 7 is neutral. Values greater than 7 "
+        "are referred to as basic; a strong, concentrated base can go above 14. To determine the pH "
         "of a substance, you must have the concentration of hydronium ions (H3O+) or hydroxide ions (OH-). If you "
         "have the pH, you can determine the concentration of the hydronium ions and hydroxide ions.  The equations "
         "for pH is the -Log(Hydronium Ion Concentration).");
@@ -49,7 +50,8 @@ CalculatorForm::Design acids(frmAcids& w) {
 frmAcids::frmAcids() : CalculatorForm(acids(*this)) {
     addCheck([this] { return isEmpty(Text1); }, QStringLiteral("You must enter valid data."),
              Style{.title = QStringLiteral("Acids")}, [this] { cmdClear_Click(); });
-    // A concentration from 0 to 14 M; a pH or pOH down to that of 14 M.
+    // A concentration from 0 to 14 M. A pH or pOH from that of 14 M, -log10(14),
+    // to 14 + log10(14), so that pH + pOH = 14 holds at both ends.
     addCheck(
         [this] {
             const double v = binaryNumber(Text1);
@@ -59,9 +61,10 @@ frmAcids::frmAcids() : CalculatorForm(acids(*this)) {
     addCheck(
         [this] {
             const double v = binaryNumber(Text1);
-            return option() >= 2 && (v < -1.146 || v > 14);
+            const double bound = std::log10(14.0);
+            return option() >= 2 && (v < -bound || v > 14 + bound);
         },
-        QStringLiteral("You must enter a number between -1.146 and 14."), InformationStyle);
+        QStringLiteral("You must enter a number between -1.146 and 15.146."), InformationStyle);
 }
 
 void frmAcids::Form_Load() {

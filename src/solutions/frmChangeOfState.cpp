@@ -60,8 +60,9 @@ void frmChangeOfState::cleared() {
         selectOption(Melting);
         return;
     }
-    setPrompt(0, QStringLiteral("Enter the mass of the material."));
-    setPrompt(1, QStringLiteral("Enter the heat of fusion"));
+    // The prompts keep their units.
+    setPrompt(0, QStringLiteral("Enter the mass of the material in grams"));
+    setPrompt(1, QStringLiteral("Enter the heat of fusion in kJ/mol"));
     setPrompt(2, QStringLiteral("Enter the molecular weight."));
     setResultCaption(QStringLiteral("Energy needed to melt is "));
 }

@@ -13,7 +13,7 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
     using Input = CalculatorForm::Input;
     CalculatorForm::Design s = EquilibriumShape::design(QStringLiteral("Equilibrium Constant"));
     const QString coefficientTip = QStringLiteral("Be sure to enter all coefficients even if they are 1's.");
-    const QString molarityTip = QStringLiteral("Enter the molarity.");
+    const QString molarityTip = QStringLiteral("Enter the molarity at equilibrium, not at the start.");
     const QString coefficientKeys = QStringLiteral("\b\r");
     const QString concentrationKeys = QStringLiteral(".E-+\b\r");
     // Reactants, then products: each a coefficient and its concentration.
@@ -35,7 +35,7 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
         Input{.name = BIND(w, Text12), .prompt = QStringLiteral("2nd concentration (M)"),
               .promptName = BIND(w, Label13), .toolTip = molarityTip, .keys = concentrationKeys},
     };
-    s.heading = QStringLiteral("Enter the coefficients and concentrations for each\n"
+    s.heading = QStringLiteral("Enter the coefficients and the concentrations at equilibrium for each\n"
                                "reactant and product from a BALANCED equation.");
     s.enablingInputs = {1};  // the first reactant concentration
     s.answer.box = BIND(w, Text1);
@@ -57,7 +57,9 @@ CalculatorForm::Design equilibrium(frmEquilibriumConstant& w) {
         "reaction at equilibrium has its constant; a constant equal to 1 only means that the products' terms and the "
         "reactants' terms are equal. A large value means that most of the reactants are being "
         "converted into products. A small value means that only a small amount of reactant is being converted into "
-        "a product. ");
+        "a product. K uses the concentrations at equilibrium, not the starting ones: from starting amounts, first "
+        "take off what reacted (0.100 M of H2 and of I2 at the start and 0.156 M of HI at equilibrium leave 0.100 - 0.078 = "
+        "0.022 M of each, so K = 0.156^2 / (0.022 x 0.022) = 50.3). ");
     return s;
 }
 

@@ -17,7 +17,7 @@ CalculatorForm::Design faradays(frmFaradays& w) {
     };
     const QString amps = QStringLiteral("Enter the amps of current flow.");
     const QString time = QStringLiteral("Enter the number of minutes.");
-    const QString electrons = QStringLiteral("Enter the moles of electrons transferred.");
+    const QString electrons = QStringLiteral("Enter the moles of electrons transferred per mole.");
     s.frameName = BIND(w, Frame1);
     // A new option starts from empty boxes; the minutes only under Grams.
     s.options = {
@@ -33,7 +33,7 @@ CalculatorForm::Design faradays(frmFaradays& w) {
                .emptied = {0, 1, 2}},
         Option{.name = BIND(w, opt3), .caption = QStringLiteral("Liters"),
                .prompts = {amps, time, electrons, QStringLiteral("")},
-               .result = QStringLiteral("The volume released is "), .unit = QStringLiteral("liters"), .hidden = {3},
+               .result = QStringLiteral("The volume released at STP is "), .unit = QStringLiteral("liters"), .hidden = {3},
                .emptied = {0, 1, 2}},
     };
     s.layout.optionsInRow = true;

@@ -15,7 +15,7 @@ CalculatorForm::Design halfLife(frmHalfLife& w) {
               .keys = QStringLiteral("E+.\b\r")},
         Input{.name = BIND(w, Text4), .promptName = BIND(w, Label5), .keys = signedKeys},
     };
-    const QString halfLife = QStringLiteral("Enter the half life of the element in years.");
+    const QString halfLife = QStringLiteral("Enter the half life of the isotope in years.");
     const QString start = QStringLiteral("Enter the initial quantity of material.");
     s.frameCaption = QStringLiteral("Select one of the following options");
     s.frameName = BIND(w, Frame1);
@@ -45,15 +45,15 @@ CalculatorForm::Design halfLife(frmHalfLife& w) {
                                     "Text5", "cmdPrint", "cmdHelp"};
     s.messages.help = QStringLiteral(
         "Unstable nuclei tend to breakdown into a more stable form. In the process, new elements are formed due to "
-        "the new nuclei that are formed. The rate that a nucleus breaks down is its half life. Different elements "
-        "break down at different rates. Knowing the half life, the original amount and the amount left allows you to "
+        "the new nuclei that are formed. The half life of an isotope is the time in which half of the nuclei of a "
+        "sample break down. Different isotopes break down at different rates. Knowing the half life, the original "
+        "amount and the amount left allows you to "
         "determine the age of the substance. Knowing the half life and the time allows you to determine the quantity. ");
     return s;
 }
 }  // namespace
 
 frmHalfLife::frmHalfLife() : CalculatorForm(halfLife(*this)) {
-    widenAnswer();
     // In screen order; a text that is no number goes to the trap.
     addCheck(
         [this] {
@@ -84,8 +84,3 @@ std::optional<CalculatorForm::Result> frmHalfLife::calculate() {
                                                         QStringLiteral(" / ") + Num::text(binaryNumber(Text4)) + QStringLiteral(")")};
 }
 
-void frmHalfLife::widenAnswer() {
-    // The longest answer, -7.07106781186548E+19, shows whole.
-    const QString digits(21, QLatin1Char('0'));
-    Text3->setMinimumWidth(Text3->fontMetrics().horizontalAdvance(digits) + Text3->sizeHint().height());
-}

@@ -16,6 +16,8 @@ CalculatorForm::Design henrys(frmHenrys& w) {
     s.answer.box = BIND(w, Text3);
     s.answer.caption = BIND(w, Label4);
     s.answer.captionText = QStringLiteral("The solubility is ");
+    s.answer.unit = BIND(w, Label1);
+    s.answer.unitText = QStringLiteral("mol/kg");
     s.answer.workLine = BIND(w, Text4);
     s.leaving.parent = QStringLiteral("frmSolutions");
     s.layout.tabOrder = {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("cmdCancel"),

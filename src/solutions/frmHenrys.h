@@ -12,6 +12,7 @@ public:
     QLabel* Label3;
     QLineEdit* Text2;  // P, atmospheres
     QLabel* Label4;
+    QLabel* Label1;  // the answer's unit
     QLineEdit* Text3;  // the answer
     QLineEdit* Text4;  // the work line
 

@@ -297,6 +297,13 @@ const QList<Claim>& claims() {
          {}, {"row:Nitrogen -6.80", "row:Helium 0.00", "row:Beryllium 0.00", "row:Neon 0.00", "row:Magnesium 0.00", "row:Argon 0.00"}},
         {"TimeConversions.txt", "(Type mismatch or Overflow)", "frmTime", {"Text1=1E307", "click:cmdDToH"},
          {"message==Overflow"}},
+        {"Temperature Conversions.txt", "The unit beside the answer reads \"°F\"", "frmTemperatures",
+         {"Text1=37", "click:cmdCToF"}, {"Text2==98.600", "Label4==°F"}},
+        {"Thermodynamics.txt", "Choosing an option empties every box", "frmThermoData",
+         {"click:opt1", "Text1=100", "Text2=50", "Text3=2", "Text5=3", "click:opt3"},
+         {"Text1==", "Text2==", "Text3==", "Text5==", "prompt:Enter the enthalpy change for the reaction in kJ."}},
+        {"MolarVolume.txt", "typed here it gives 5.045 g", "frmMolarVolume",
+         {"click:opt1", "Text1=20.18", "Text2=5.60", "click:cmdOk"}, {"Text3==5.045"}},
     };
     return c;
 }

@@ -31,7 +31,7 @@ private slots:
     // answer, teach true chemistry: no row's wrong words stay, its right ones show.
     void sentencesTeachTrueChemistry_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");  // a button showing a message, or a label
+        QTest::addColumn<QString>("control");  // a button showing a message, a label, or "tip:" a control's tool tip
         QTest::addColumn<QString>("wrong");
         QTest::addColumn<QString>("right");
         auto row = [](const char* tag, const char* window, const char* control, const char* wrong, const char* right) {
@@ -75,6 +75,40 @@ private slots:
         row("gas laws need kelvins", "frmTemperatures", "cmdHelp", "work better mathematically", "only work when");
         row("water vapor adds pressure", "frmDalton", "cmdHelp", "on the volume", "pressure of the water vapor");
         row("the specific heat's unit", "frmEnergyChange", "Label3", "", "J/(g");
+        row("K takes equilibrium concentrations: heading", "frmEquilibriumConstant", "Label1", "",
+            "concentrations at equilibrium");
+        row("K takes equilibrium concentrations: tool tip", "frmEquilibriumConstant", "tip:Text11", "Enter the molarity.",
+            "at equilibrium");
+        row("K takes equilibrium concentrations: help", "frmEquilibriumConstant", "cmdHelp", "", "not the starting ones");
+        row("22.4 L/mol is the molar volume at STP", "frmMolarVolume", "Label3", "", "liters at STP");
+        row("a half-life is a time", "frmHalfLife", "cmdHelp", "The rate that a nucleus breaks down is its half life",
+            "the time in which half of the nuclei");
+        row("isotopes, not elements, have half-lives", "frmHalfLife", "cmdHelp", "Different elements",
+            "Different isotopes");
+        row("the half-life box names the isotope", "frmHalfLife", "Label2", "element", "isotope");
+        row("R is the window's own", "frmIdeal", "cmdHelp", "it is .082.", ".0821 L·atm/(mol·K)");
+        row("the mole calculator returns to its chooser", "fmrMoles", "tip:cmdCancel", "main screen", "mole chooser");
+        row("From is any amount", "fmrMoles", "tip:Frame1", "mass", "amount");
+        row("To is any amount", "fmrMoles", "tip:Frame2", "mass", "amount");
+        row("iron weighs as the table says", "fmrMoles", "cmdHelp", "55.847", "55.845 grams of iron");
+        row("hydrogen weighs as the table says", "fmrMoles", "cmdHelp", "1.007", "1.008 grams");
+        row("a heat of formation is per mole", "frmThermoData", "Label1", "", "in kJ/mol.");
+        row("mass-mass row 2 is any other substance", "frmMass", "Label18", "product", "other substance");
+        row("Henry's solubility is a molality", "frmHenrys", "Label1", "", "mol/kg");
+        row("the new volume's unit", "frmVolumeVolume", "Label5", "", "liters");
+        row("a concentrated base goes above 14", "frmAcids", "cmdHelp", "", "base can go above 14");
+        row("electrons per mole of the substance", "frmFaradays", "Label3", "", "transferred per mole");
+        row("the mass-volume answer is at STP", "frmMassVolume", "Label4", "", "volume of the gas at STP");
+        row("the heat typed is the equation's: prompt", "frmMassEnergy", "Label4", "", "equation as written");
+        row("Boyle's law holds at constant temperature", "frmBoyles", "cmdHelp", "", "at constant temperature");
+        row("Charles's law holds at constant pressure", "frmCharlesLaw", "cmdHelp", "", "Kelvin temperature and the "
+            "volume of a gas at constant pressure");
+        row("a gas's density is PM / RT", "frmGasDensity", "cmdHelp", "mass of the gas is replaced",
+            "divided by R times Temperature");
+        row("affinities return to Atomic Data", "frmAffinities", "tip:cmdCancel", "main screen", "Atomic Data");
+        row("an ionic solute lowers the vapor pressure by each ion", "frmRaoults", "cmdHelp", "",
+            "counts each ion");
+        row("bond characters return to Atomic Data", "frmCharacter", "tip:cmdCancel", "main screen", "Atomic Data");
     }
     void sentencesTeachTrueChemistry() {
         QFETCH(QString, window);
@@ -85,7 +119,11 @@ private slots:
         QVERIFY(f);
         TestSupport::settle();
         QString text;
-        if (auto* l = f->findChild<QLabel*>(control)) {
+        if (control.startsWith(QLatin1String("tip:"))) {
+            auto* w = f->findChild<QWidget*>(control.mid(4));
+            QVERIFY(w);
+            text = w->toolTip();
+        } else if (auto* l = f->findChild<QLabel*>(control)) {
             text = l->text();
         } else {
             auto* b = f->findChild<QPushButton*>(control);

@@ -81,7 +81,7 @@ private slots:
     void faraday_data() {
         columns();
         const QString g = QStringLiteral("31.750"), wg = QStringLiteral("96500 / 96500 / 2 * 63.5");
-        for (const char* minutes : {"", "5", "x"})  // the charge is already the whole charge
+        for (const char* minutes : {"", "5", "0"})  // the charge is already the whole charge
             row(qPrintable(QStringLiteral("grams, minutes '%1'").arg(QLatin1String(minutes))), 0,
                 {"96500", "63.5", "2", minutes}, g, wg);
         row("moles", 1, {"10", "30", "1", "1"}, "0.187", "10 * 30 * 60 / 96500 / 1");
@@ -145,16 +145,27 @@ private slots:
         for (auto [box, text] : {std::pair{f->Text1, "100"}, {f->Text2, "50"}, {f->Text3, "2"}, {f->Text5, "3"}})
             box->setText(text);
         f->cmdOk->click();
-        f->opt2->setChecked(true);  // the hidden coefficients keep their texts
-        QVERIFY(!f->Text3->isVisible() && !f->Text5->isVisible() && f->Text5->text() == QLatin1String("3"));
+        // Each box means something else under every option: a change empties them all.
+        const auto typed = [f] {
+            return f->Text1->text() + f->Text2->text() + f->Text3->text() + f->Text5->text();
+        };
+        f->opt2->setChecked(true);
+        QVERIFY(!f->Text3->isVisible() && !f->Text5->isVisible());
+        QCOMPARE(typed(), QString());
         QVERIFY(f->Text4->text().isEmpty() && f->Text6->text().isEmpty());
         QCOMPARE(f->Label6->text(), QStringLiteral("J/K"));
+        for (auto [box, text] : {std::pair{f->Text1, "70"}, {f->Text2, "233.3"}}) box->setText(text);
         f->opt3->setChecked(true);
+        QCOMPARE(typed(), QString());
         QCOMPARE(f->Label6->text(), QStringLiteral("kJ"));
-        f->opt1->setChecked(true);  // Enthalpy empties the coefficients, not the enthalpies
-        QVERIFY(f->Text3->text().isEmpty() && f->Text5->isVisible() && f->Text1->text() == QLatin1String("100"));
+        for (auto [box, text] : {std::pair{f->Text1, "-285.8"}, {f->Text2, "298.15"}, {f->Text3, "-163.3"}})
+            box->setText(text);
+        f->opt1->setChecked(true);
+        QVERIFY(f->Text5->isVisible());
+        QCOMPARE(typed(), QString());
         f->cmdClear->click();
-        QCOMPARE(f->Label2->text() + f->Label5->text(), QStringLiteral("Enter the enthalpy value for the product kJ. To "));
+        QCOMPARE(f->Label2->text() + f->Label5->text(),
+                 QStringLiteral("Enter the enthalpy value for the product in kJ/mol. To "));
         TestSupport::type(f->Text5, QStringLiteral("2.-"));  // digits only, refused under the title ThermoData
         QCOMPARE(f->Text5->text(), QStringLiteral("2"));
         QCOMPARE(messages().shown.size(), 2);
@@ -168,6 +179,7 @@ private slots:
         TestSupport::type(f->Text1, QStringLiteral("10"));
         f->opt3->setChecked(true);
         QVERIFY(!f->Text5->isVisible() && f->Text1->text().isEmpty());
+        QCOMPARE(f->Label6->text(), QStringLiteral("The volume released at STP is "));  // worked with 22.4 L/mol
         f->cmdClear->click();
         QCOMPARE(f->Label4->text(), QStringLiteral("liters"));
         f->opt1->setChecked(true);
@@ -182,8 +194,9 @@ private slots:
         f->cmdClear->click();  // Boiling: back to Melting with its full prompts
         QVERIFY(f->opt1->isChecked() && f->Text1->text().isEmpty());
         QCOMPARE(f->Label2->text(), QStringLiteral("Enter the heat of fusion in kJ/mol"));
-        f->cmdClear->click();  // Melting: the short prompts
-        QCOMPARE(f->Label2->text(), QStringLiteral("Enter the heat of fusion"));
+        f->cmdClear->click();  // Melting: the prompts keep their units
+        QCOMPARE(f->Label1->text() + f->Label2->text(),
+                 QStringLiteral("Enter the mass of the material in gramsEnter the heat of fusion in kJ/mol"));
     }
 
     void halfLifeOptions() {

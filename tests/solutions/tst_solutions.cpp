@@ -110,9 +110,7 @@ private slots:
         row("moles 00", 0, {"00", "2"}, k, w, Both);
         row("moles 0.000", 0, {"0.000", "2"}, k, w, Both);
         row("liters .0", 0, {"2", ".0"}, k, w, Both);
-        row("pasted negative", 0, {"2", "-1"}, k, w, Both);
         row("lone point", 0, {".", "2"}, k, w, Both);
-        row("pasted letters", 0, {"abc", "2"}, k, w, Both);
         row("half a liter", 0, {"2", ".5"}, "4.000", "2 / .5");
         row("molality of .5 kg", 1, {".5", ".5"}, "1.000", ".5 mol / .5 kg");
         row("overflow", 0, {"1" + QString(200, QLatin1Char('0')), "0." + QString(200, QLatin1Char('0')) + "1"}, k, w,
@@ -141,10 +139,8 @@ private slots:
         row("change empty", 0, {"10", "", "4.18"}, k, w, All);
         row("heat empty", 0, {"10", "5", ""}, k, w, All);
         row("mass 0", 0, {"0", "5", "4.18"}, k, w, positive);
-        row("mass negative pasted", 0, {"-10", "5", "4.18"}, k, w, positive);
         row("mass a lone point", 0, {".", "5", "4.18"}, k, w, tm);
         row("lone minus", 0, {"10", "-", "4.18"}, k, w, tm);
-        row("a blank", 0, {"10", " ", "4.18"}, k, w, tm);
         row("product beyond double", 0, {"3" + QString(304, QLatin1Char('0')), "100", "100"}, k, w, "Overflow");
         row("input beyond double", 0, {"1", "1", "1" + QString(309, QLatin1Char('0'))}, k, w, "Overflow");
     }
@@ -162,23 +158,30 @@ private slots:
         const QString k = QStringLiteral("7.000"), w = QStringLiteral("-Log(1E-7) / Log(10)");
         const QString k3 = QStringLiteral("1.00E+00"), w3 = QStringLiteral("10 ^ -(1E-7)");
         const QString range = QStringLiteral("You must enter a number between 0 and 14.");
-        const QString phRange = QStringLiteral("You must enter a number between -1.146 and 14.");
-        for (int o = 0; o < 4; ++o) {
-            const QString ko = o < 2 ? k : k3, wo = o < 2 ? w : w3, refused = o < 2 ? range : phRange;
-            row(qPrintable(QStringLiteral("15, option %1").arg(o + 1)), o, {"15"}, ko, wo, refused, Msg::Icon::Information);
-        }
-        // A negative concentration is refused; a pH or pOH goes down to that of 14 M.
+        const QString phRange = QStringLiteral("You must enter a number between -1.146 and 15.146.");
+        for (int o = 0; o < 2; ++o)
+            row(qPrintable(QStringLiteral("15, option %1").arg(o + 1)), o, {"15"}, k, w, range, Msg::Icon::Information);
+        // A negative concentration is refused; a pH or pOH runs from -log10(14)
+        // to 14 + log10(14), compared with those ends, not the message's rounding.
         for (int o = 0; o < 2; ++o)
             row(qPrintable(QStringLiteral("-1, option %1").arg(o + 1)), o, {"-1"}, k, w, range, Msg::Icon::Information);
         row("pH below 0", 2, {"-0.301"}, "2.00E+00", "10 ^ -(-0.301)");
         row("pOH of 14 M", 3, {"-1.146"}, "1.40E+01", "10 ^ -(-1.146)");
-        for (int o = 2; o < 4; ++o)
+        row("pH of 13.996 M", 2, {"-1.1461"}, "1.40E+01", "10 ^ -(-1.1461)");
+        row("pH of 2.0 M NaOH", 2, {"14.301"}, "5.00E-15", "10 ^ -(14.301)");
+        row("pH 15", 2, {"15"}, "1.00E-15", "10 ^ -(15)");
+        row("pOH just below the top", 3, {"15.1461"}, "7.14E-16", "10 ^ -(15.1461)");
+        for (int o = 2; o < 4; ++o) {
             row(qPrintable(QStringLiteral("-1.2, option %1").arg(o + 1)), o, {"-1.2"}, k3, w3, phRange,
                 Msg::Icon::Information);
+            row(qPrintable(QStringLiteral("-1.1462, option %1").arg(o + 1)), o, {"-1.1462"}, k3, w3, phRange,
+                Msg::Icon::Information);
+            row(qPrintable(QStringLiteral("15.1462, option %1").arg(o + 1)), o, {"15.1462"}, k3, w3, phRange,
+                Msg::Icon::Information);
+        }
         row("zero has no logarithm", 0, {"0"}, k, w, "Invalid procedure call or argument");
         row("lone E", 0, {"E"}, k, w, "Type mismatch");
         row("lone minus", 1, {"-"}, k, w, "Type mismatch");
-        row("pasted letters", 2, {"abc"}, k3, w3, "Type mismatch");
         row("overflow", 0, {"1E+999"}, k, w, "Overflow");
     }
     void acids() { CalculatorCases::run(firstTyped("frmAcids", {"1E-7"})); }

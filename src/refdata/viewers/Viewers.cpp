@@ -164,7 +164,7 @@ frmAffinities::frmAffinities()
            .cells = {{.field = QStringLiteral("Element"), .width = 12, .picture = zeros(5)},
                      {.field = QStringLiteral("Affinity"), .width = 6, .picture = Standard, .blanksBefore = 5}},
            .parent = QStringLiteral("frmAtomicData")}) {
-    cmdCancel->setToolTip(QStringLiteral("Close screen and return to the main screen."));
+    cmdCancel->setToolTip(QStringLiteral("Close screen and return to the Atomic Data screen."));
     List1->setToolTip(QStringLiteral("Look up the affinity for the element you chose."));
 }
 
@@ -179,7 +179,7 @@ frmCharacter::frmCharacter()
                      {.field = QStringLiteral("Ionic"), .width = 4, .picture = Standard, .blanksBefore = 7},
                      {.field = QStringLiteral("Covalent"), .width = 4, .picture = Standard, .blanksBefore = 7}},
            .parent = QStringLiteral("frmAtomicData")}) {
-    cmdCancel->setToolTip(QStringLiteral("Close screen and return to the main screen."));
+    cmdCancel->setToolTip(QStringLiteral("Close screen and return to the Atomic Data screen."));
     List1->setToolTip(
         QStringLiteral("Shows the difference in electronegativities and the precent of each type of bond."));
 }
