@@ -195,8 +195,11 @@ public:
     // The same as a binary value, for windows that do not compute in Num::Real yet.
     static double binaryNumber(const QLineEdit* box) { return Num::toDouble(box->text()); }
     static long double extended(const QLineEdit* box) { return Num::toLongDouble(box->text()); }
-    // The answer's text by the window's format, rounded once from the value.
-    QString format(const Num::Real& value) const;
+    // The answer's text by the window's format, rounded once from the value
+    // (a binary value as the decimal it stands for, Num::Computed).
+    QString format(const Num::Computed& value) const;
+    // The widest answers the window's formats (its own and its options') give.
+    QStringList widestAnswers() const;
     // The window's description.
     const Design& design() const { return m_design; }
 
@@ -223,6 +226,7 @@ protected:
 
 private:
     void build();
+    QString format(const Num::Real& value, Format f) const;
     void buildOptions(QVBoxLayout* outer);
     void buildHeading(QVBoxLayout* outer);
     int buildInputs();

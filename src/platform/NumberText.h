@@ -76,8 +76,9 @@ double sqrt(double v);
 // Checked natural logarithm (of 0 or a negative number: InvalidCall).
 double log(double v);
 
-// The same checks of a Real: beyond the double range is an Overflow, as the
-// double operations' infinity was; below it a value is kept.
+// The same checks of a Real: beyond the double range (a value whose fifteen
+// figures exceed the largest double) is an Overflow, as the double
+// operations' infinity was; below it a value is kept.
 const Real& checked(const Real& v);
 Real div(const Real& a, const Real& b);
 Real pow(const Real& base, const Real& exponent);

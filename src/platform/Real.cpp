@@ -136,9 +136,10 @@ Real toReal(const QString& text) {
 }
 
 namespace {
-// The largest double, the edge of the range answers are computed in.
-const Real& largest() {
-    static const Real m("1.7976931348623157E+308");
+// The edge of the range answers are computed in: from here up a value's
+// fifteen shown figures (1.79769313486232E+308) lie beyond the largest double.
+const Real& beyond() {
+    static const Real m("1.7976931348623155E+308");
     return m;
 }
 Real checkedOf(const Number& n) {
@@ -149,7 +150,7 @@ Real checkedOf(const Number& n) {
 
 const Real& checked(const Real& v) {
     if (!v.isFinite()) throw RuntimeFault(RuntimeFault::Overflow);
-    if (v > largest() || v < -largest()) throw RuntimeFault(RuntimeFault::Overflow);
+    if (v >= beyond() || v <= -beyond()) throw RuntimeFault(RuntimeFault::Overflow);
     return v;
 }
 

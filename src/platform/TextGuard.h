@@ -53,7 +53,8 @@ public:
     int limit() const { return m_limit > 0 ? m_limit : DefaultLimit; }
 
     // Every one-line box's screen-reader interface: a read-only or disabled
-    // box takes no text, a guarded one only what its guard takes.
+    // box takes no text, a guarded one only what its guard takes. Every
+    // list's too (ListAccessible).
     static void installAccessible();
 
     // A text arriving whole in place of [start, end) of the box's text, as a

@@ -363,6 +363,8 @@ private slots:
         row("slash by 0", [] { (void)(Real(1) / Real(0)); }, "Division by zero");
         row("product beyond the range", [] { Num::checked(Num::toReal(QStringLiteral("1E308")) * 10); }, "Overflow");
         row("answer beyond the range", [] { Num::answer(Num::toReal(QStringLiteral("1E308")) * 10); }, "Overflow");
+        row("shown beyond the largest double", [] { Num::text(Num::toReal(QStringLiteral("1.7976931348623157E+308")) - 273); },
+            "Overflow");
         row("root of a negative", [] { Num::sqrt(Real(-1)); }, "Invalid procedure call or argument");
         row("log of 0", [] { Num::log(Real(0)); }, "Invalid procedure call or argument");
         row("fractional power of a negative", [] { Num::pow(Real(-8), Real("0.5")); },
