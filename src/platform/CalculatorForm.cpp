@@ -287,8 +287,15 @@ void CalculatorForm::option_Click(int index) {
     for (int i = 0; i < o.prompts.size() && i < prompts.size(); ++i) {
         const QString& prompt = o.prompts.at(i);
         if (prompt.isNull()) continue;
-        // A typed number belongs to the prompt it was typed under.
-        if (prompt != prompts.at(i)->text()) inputs.at(i)->clear();
+        // A typed number belongs to the prompt it was typed under; a box the
+        // option hides keeps it for an option that shows it again.
+        const bool wasHidden = inputs.at(i)->isHidden();
+        const QString typedUnder = wasHidden ? m_hiddenUnder.value(i) : prompts.at(i)->text();
+        if (o.hidden.contains(i)) {
+            if (!wasHidden) m_hiddenUnder.insert(i, typedUnder);
+        } else if (prompt != typedUnder) {
+            inputs.at(i)->clear();
+        }
         setPrompt(i, prompt);
     }
     if (!o.result.isNull()) setResultCaption(o.result);

@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +179,8 @@ public:
     void Form_Load() override;
     virtual void cmdOk_Click();
     void cmdClear_Click() override;
-    // Re-captions for the option, empties each box whose prompt it changes,
-    // and empties the answer and the work line.
+    // Re-captions for the option, empties each box it shows under another
+    // prompt, and empties the answer and the work line.
     virtual void option_Click(int index);
     // A new prompt for an input box (the box's accessible name follows it).
     void setPrompt(int input, const QString& text);
@@ -231,4 +232,5 @@ private:
     void applyTabOrder();
 
     Design m_design;
+    QHash<int, QString> m_hiddenUnder;  // the prompt a box showed before an option hid it
 };

@@ -21,24 +21,26 @@ CalculatorForm::Design thermoData(frmThermoData& w) {
               .besidePrevious = true},
     };
     const QString kJ = QStringLiteral("kJ");
-    // Every box's prompt differs under each option, so choosing one empties them all.
+    // Every box means something else under each option, so choosing one empties them all.
+    const QList<int> all{0, 1, 2, 3};
     s.frameName = BIND(w, Frame1);
     s.options = {
         Option{.name = BIND(w, opt1), .caption = QStringLiteral("Enthalpy"),
                .prompts = {QStringLiteral("Enter the enthalpy value for the reactant in kJ/mol."),
                            QStringLiteral("Enter the enthalpy value for the product in kJ/mol."), Ratio, To},
-               .result = QStringLiteral("The enthalpy change is "), .unit = kJ},
+               .result = QStringLiteral("The enthalpy change is "), .unit = kJ, .emptied = all},
         Option{.name = BIND(w, opt2), .caption = QStringLiteral("Entropy"),
                .prompts = {QStringLiteral("Enter the sum of the entropies for the products in J/K."),
                            QStringLiteral("Enter the sum of the entropies for the reactants in J/K."), QStringLiteral(""),
                            QStringLiteral("")},
                .result = QStringLiteral("The entropy for the overall reaction is "), .unit = QStringLiteral("J/K"),
-               .hidden = {2, 3}},
+               .hidden = {2, 3}, .emptied = all},
         Option{.name = BIND(w, opt3), .caption = QStringLiteral("Gibbs Free Energy"),
                .prompts = {QStringLiteral("Enter the enthalpy change for the reaction in kJ."),
                            QStringLiteral("Enter the temperature in degrees Kelvin."),
                            QStringLiteral("Enter the entropy change for the reaction in J/K."), QStringLiteral("")},
-               .result = QStringLiteral("The free energy for the reaction is "), .unit = kJ, .hidden = {3}},
+               .result = QStringLiteral("The free energy for the reaction is "), .unit = kJ, .hidden = {3},
+               .emptied = all},
     };
     s.layout.optionsInRow = true;
     s.answer.box = BIND(w, Text4);

@@ -1,6 +1,7 @@
 // An option that changes what a box means empties that box: a number typed
 // under one prompt is never computed under another, and a box whose prompt
-// stays keeps what was typed. Over every calculator with options.
+// stays, or that the option hides, keeps what was typed. Over every
+// calculator with options.
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +78,9 @@ private slots:
                     const QString box = pair + QStringLiteral(" box %1 \"%2\" -> \"%3\"")
                                                    .arg(i + 1)
                                                    .arg(promptBefore.at(i), calc->prompts.at(i)->text());
-                    const bool newMeaning = promptBefore.at(i) != calc->prompts.at(i)->text() ||
+                    // A box the option hides keeps its number, unseen and unread.
+                    const bool hidden = !calc->inputs.at(i)->isVisibleTo(calc);
+                    const bool newMeaning = (!hidden && promptBefore.at(i) != calc->prompts.at(i)->text()) ||
                                             NewMeaningSamePrompt.value(window).contains(i) ||
                                             chosen.emptied.contains(i) || StartsAfresh.value(window, -1) == to;
                     const QString shows = calc->inputs.at(i)->text();
