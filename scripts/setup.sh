@@ -10,6 +10,11 @@ set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
           libqt6sql6-sqlite libgl-dev sqlite3 xvfb xauth fonts-dejavu-core python3
           clang libclang-rt-dev qt6-base-private-dev libsqlite3-dev)
+# Test only, never for the run command (setup.sh --test): the screen-reader test
+# (tests/atspi) listens to the program over AT-SPI on a private D-Bus session,
+# with libatspi from the system's Python, and presses keys through XTest.
+TEST_PACKAGES=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi libxtst6)
+[ "${1:-}" = "--test" ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

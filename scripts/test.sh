@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 # Both builds fail on any compiler warning.
 export TESSIVAL_WERROR=ON
 stage() { echo "== $1 (${SECONDS} s so far)"; }
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" --test
 stage "build and test suite"
 "$ROOT/scripts/build.sh"
 (cd "${BUILD_DIR:-$ROOT/build}" && ctest --output-on-failure -j"$(nproc)")

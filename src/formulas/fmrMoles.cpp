@@ -1,4 +1,5 @@
 #include "fmrMoles.h"
+#include "platform/AnswerLook.h"
 #include "platform/TextGuard.h"
 
 #include "refdata/ReferenceDatabase.h"
@@ -135,8 +136,10 @@ fmrMoles::fmrMoles() : CalculatorForm(moles(*this)) {
     resultRow->addWidget(lblMoles5);
     answerShownIn(lblMoles5);  // the answer's unit
     lblMoles5->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Grams")) + 8);
-    // Room for a gram answer of fifteen digits.
-    txtMoles3->setMinimumWidth(QFontMetrics(txtMoles3->font()).horizontalAdvance(QStringLiteral("1.23456789012345E+21")) + 12);
+    // A gram answer is written in the fifteen-figure text form, not the design's.
+    QStringList grams;
+    for (const double v : AnswerLook::widestValues(Num::DoubleDigits)) grams << Num::text(static_cast<long double>(v));
+    AnswerLook::reserve(txtMoles3, grams);
     rowsAbove->addLayout(top);
     rowsAbove->addLayout(resultRow);
 

@@ -1,4 +1,5 @@
 #include "frmBuildAtoms.h"
+#include "platform/AnswerLook.h"
 
 #include "PictureBox.h"
 #include "platform/MessageBox.h"
@@ -82,10 +83,7 @@ frmBuildAtoms::frmBuildAtoms() {
         box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(n));
         box->setEnabled(false);
-        // Display-only, but as legible as a box the user types in.
-        QPalette bp = box->palette();
-        bp.setColor(QPalette::Disabled, QPalette::Text, bp.color(QPalette::Active, QPalette::Text));
-        box->setPalette(bp);
+        AnswerLook::legible(box);  // display-only, yet legible
         box->setAccessibleName(caption);
         box->setFixedWidth(px(n == 1 ? 1365 : 1005));
         label->setBuddy(box);

@@ -58,7 +58,8 @@ QSet<QString> elementSymbols() {
 
 EquationBox::EquationBox(QWidget* parent) : QLineEdit(parent) {
     new TextGuard(this, &EquationBox::admitted, [](QChar c) {
-        Msg::plain(FormulaBox::pasteRefusal(c), QStringLiteral("Reactions"));
+        if (c.isNull()) TextGuard::tellTooLong(TextGuard::DefaultLimit, QStringLiteral("Reactions"));
+        else Msg::plain(FormulaBox::pasteRefusal(c), QStringLiteral("Reactions"));
     });
 }
 

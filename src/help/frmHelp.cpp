@@ -297,6 +297,25 @@ private:
         QAccessibleStateChangeEvent event(this, changed);
         event.setChild(row);
         QAccessible::updateAccessibility(&event);
+        // The bridge passes no opening or closing on: the node the keys are
+        // on is named again, and a reader says it with its new state.
+        if (hasFocus() && index == currentIndex()) tell(QAccessible::Focus, index);
+    }
+    // "*" opens every section under the node, and only sections: a topic
+    // marked open would take the next Left to "close" it, in silence.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Asterisk || !currentIndex().isValid()) return QTreeWidget::keyPressEvent(e);
+        QList<QModelIndex> sections{currentIndex()};
+        while (!sections.isEmpty()) {
+            const QModelIndex parent = sections.takeLast();
+            for (int r = 0; r < model()->rowCount(parent); ++r)
+                if (const QModelIndex child = model()->index(r, 0, parent); model()->hasChildren(child)) {
+                    sections.append(child);
+                    expand(child);
+                }
+        }
+        if (model()->hasChildren(currentIndex())) expand(currentIndex());
+        e->accept();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AnswerForm.h"
+#include "AnswerLook.h"
 #include "PrintService.h"
 
 AnswerForm::AnswerForm(const Answer& answer, const Messages& messages, const Leaving& leaving, QWidget* parent)
@@ -21,6 +22,8 @@ QLineEdit* AnswerForm::makeAnswerBox(const Bound<QLineEdit>& name, QLabel* capti
     e->setReadOnly(readOnly);
     e->setAccessibleName(accessible);
     if (caption) caption->setBuddy(e);
+    AnswerLook::legible(e);
+    AnswerLook::growsWithText(e);
     answerShownIn(e);
     return e;
 }

@@ -79,7 +79,8 @@ protected:
     AnswerForm(const Answer& answer, const Messages& messages, const Leaving& leaving, QWidget* parent = nullptr);
 
     // The answer row's pieces. A caption stands right-aligned before its box;
-    // an answer box and a work line are emptied with the answer.
+    // an answer box and a work line are emptied with the answer, drawn
+    // legibly, and grow for a text wider than they are (AnswerLook).
     QLabel* makeCaption(const Bound<QLabel>& name, const QString& text);
     QLineEdit* makeAnswerBox(const Bound<QLineEdit>& name, QLabel* caption, const QString& accessible,
                              bool enabled = false, bool readOnly = false);

@@ -1,4 +1,5 @@
 #include "CalculatorForm.h"
+#include "AnswerLook.h"
 #include "NumericKeyFilter.h"
 
 #include <QGridLayout>
@@ -165,6 +166,7 @@ void CalculatorForm::buildAnswerRow(int row) {
         answerBox = makeAnswerBox(m_design.answer.box, resultLabel, m_design.answer.captionText,
                                   m_design.answer.enabled, m_design.answer.enabled);
         if (!m_design.answer.toolTip.isEmpty()) answerBox->setToolTip(m_design.answer.toolTip);
+        AnswerLook::reserve(answerBox, widestAnswers());
         if (m_design.layout.helpLeftOfResult) {
             auto* left = new QHBoxLayout;
             left->addWidget(cmdHelp);
@@ -357,10 +359,24 @@ void CalculatorForm::cmdOk_Click() {
 }
 
 QString CalculatorForm::format(long double value) const {
-    const double v = Num::checked(static_cast<double>(value));
     Format f = m_design.answer.format;
     const int i = option();
     if (i >= 0 && m_design.options.at(i).format) f = *m_design.options.at(i).format;
+    return format(value, f);
+}
+
+QStringList CalculatorForm::widestAnswers() const {
+    QList<Format> formats{m_design.answer.format};
+    for (const Option& o : m_design.options)
+        if (o.format && !formats.contains(*o.format)) formats << *o.format;
+    QStringList out;
+    for (const double v : AnswerLook::widestValues(heldDigits()))
+        for (const Format f : formats) out << format(v, f);
+    return out;
+}
+
+QString CalculatorForm::format(long double value, Format f) const {
+    const double v = Num::checked(static_cast<double>(value));
     switch (f) {
     case Format::Fixed:
         return Num::answer(v, m_design.answer.decimals, heldDigits());

@@ -195,6 +195,8 @@ public:
     static double number(const QLineEdit* box) { return Num::toDouble(box->text()); }
     static long double extended(const QLineEdit* box) { return Num::toLongDouble(box->text()); }
     QString format(long double value) const;
+    // The widest answers the window's formats (its own and its options') give.
+    QStringList widestAnswers() const;
     // The window's description.
     const Design& design() const { return m_design; }
 
@@ -221,6 +223,7 @@ protected:
 
 private:
     void build();
+    QString format(long double value, Format f) const;
     void buildOptions(QVBoxLayout* outer);
     void buildHeading(QVBoxLayout* outer);
     int buildInputs();

@@ -1,4 +1,5 @@
 #include "ConversionForm.h"
+#include "AnswerLook.h"
 #include "NumericKeyFilter.h"
 #include "TextGuard.h"
 
@@ -59,6 +60,9 @@ void ConversionForm::build() {
     answerBox = makeAnswerBox(a.box, resultLabel, a.captionText.isEmpty() ? QStringLiteral("Answer") : a.captionText,
                               a.enabled, true);
     if (!a.toolTip.isEmpty()) answerBox->setToolTip(a.toolTip);
+    QStringList widest;
+    for (const double v : AnswerLook::widestValues(heldDigits())) widest << Num::answer(v, a.decimals, heldDigits());
+    AnswerLook::reserve(answerBox, widest);
     if (!a.unit.isEmpty()) unitLabel = makeUnit(a.unit, a.unitText);
     cmdHelp = makeHelpButton();
     cmdCancel = bind(d.cancelName, makeButton(QString(), d.cancelCaption));

@@ -12,7 +12,11 @@ NumericKeyFilter::NumericKeyFilter(QLineEdit* box, const QString& allowed, const
     // Backspace and Enter are keys, never characters of a text.
     m_guard = new TextGuard(
         box, [this](QChar c) { return c != QLatin1Char('\b') && c != QLatin1Char('\r') && admits(c); },
-        [this](QChar) { Msg::plain(m_message, m_title); });
+        [this](QChar refused) {
+            if (refused.isNull()) TextGuard::tellTooLong(m_guard->limit(), m_title);
+            else Msg::plain(m_message, m_title);
+        });
+    m_guard->setAdmitsAfter([this](QChar c, QChar before) { return admitsAfter(c, before); });
 }
 
 void NumericKeyFilter::setLimit(int n) { m_guard->setLimit(n); }
@@ -26,6 +30,12 @@ NumericKeyFilter* NumericKeyFilter::attach(QLineEdit* box, const QString& allowe
 bool NumericKeyFilter::admits(QChar c) const {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
     return m_allowed.contains(c);
+}
+
+bool NumericKeyFilter::admitsAfter(QChar c, QChar before) const {
+    if (admits(c)) return true;
+    // A box that takes an exponent takes its minus: 2.5E-3.
+    return c == QLatin1Char('-') && (before == QLatin1Char('E') || before == QLatin1Char('e')) && admits(before);
 }
 
 bool NumericKeyFilter::eventFilter(QObject* obj, QEvent* ev) {
@@ -47,9 +57,10 @@ bool NumericKeyFilter::eventFilter(QObject* obj, QEvent* ev) {
         c = t.at(0);
     }
     }
-    if (admits(c)) {
+    auto* box = static_cast<QLineEdit*>(obj);
+    const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    if (admitsAfter(c, at > 0 ? box->text().at(at - 1) : QChar())) {
         // A full box takes no more keys, as a box with a length limit does.
-        auto* box = static_cast<QLineEdit*>(obj);
         const int limit = m_guard->limit();
         return limit > 0 && c.isPrint() && box->text().size() - box->selectedText().size() >= limit;
     }

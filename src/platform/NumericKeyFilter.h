@@ -1,7 +1,9 @@
 #pragma once
 // Key filter of a numeric input box: digits always pass; each box admits its
-// own subset of ".", "E", "e", "+", "-", Backspace and Enter. Any other
-// character is dropped after a message. Editing and navigation keys pass.
+// own subset of ".", "E", "e", "+", "-", Backspace and Enter; a box that takes
+// "E" or "e" also takes "-" directly after it (2.5E-3). Any other character is
+// dropped after a message. Editing and navigation keys pass, unless they would
+// leave such a "-" after another character.
 // Text that arrives whole (pasted, dropped, committed, set by a screen reader)
 // is held to the same characters: one it refuses, and the whole text is
 // refused with the same message.
@@ -24,12 +26,14 @@ public:
                                     const QString& title = QStringLiteral("Tessival"));
 
     QString allowed() const { return m_allowed; }
-    // Whether a character passes this box's filter.
+    // Whether a character passes this box's filter anywhere in its text.
     bool admits(QChar c) const;
+    // Whether it passes directly after `before` (QChar() at the start).
+    bool admitsAfter(QChar c, QChar before) const;
     // Runs before the filter on Enter (the box's Enter handler); true consumes the key.
     void setEnterHandler(std::function<bool()> h) { m_enter = std::move(h); }
     // The most characters the box holds: a key beyond is dropped, a longer
-    // text arriving whole is refused with the message; 0: no limit.
+    // text arriving whole is refused with the length message; 0: no limit.
     void setLimit(int n);
     int limit() const;
 

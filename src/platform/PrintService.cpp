@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -108,11 +109,42 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* why) {
     return true;
 }
 
+// The home folder as Qt's file classes reach it, and as the student knows it
+// (Qt's reading of HOME). A name that is no text in this locale (an old
+// account's "/home/\xe9l\xe8ve") is reached with its bytes unchanged, through
+// a descriptor held open for as long as the program runs, and shown as a file
+// manager shows it, each byte that is no text as a replacement mark.
+struct Home {
+    QString reach, shown;
+};
+
+Home home() {
+    const QByteArray bytes = qgetenv("HOME");
+    const QString shown = QDir::homePath();
+    if (bytes.isEmpty() || QFile::encodeName(QFile::decodeName(bytes)) == bytes) return {shown, shown};
+    static QHash<QByteArray, QString> reached;
+    auto it = reached.constFind(bytes);
+    if (it == reached.constEnd()) it = reached.insert(bytes, Program::reachableFolder(bytes));
+    return {it->isEmpty() ? shown : *it, shown};
+}
+
+// `path` in the folder `from` named in the folder `to`; else as it is.
+QString movedTo(const QString& path, const QString& from, const QString& to) {
+    if (from == to || !(path == from || path.startsWith(from + QLatin1Char('/')))) return path;
+    return to + path.mid(from.size());
+}
+
+// A file name as the student knows it.
+QString shownName(const QString& path) {
+    const Home h = home();
+    return QDir::toNativeSeparators(movedTo(path, h.reach, h.shown));
+}
+
 // No printer: the window goes to a PDF file the student sees named in full,
 // and a file already there is replaced only when the student says so.
 void saveAsPdf(QWidget* window) {
     const QString path = pdfFile(window->windowTitle());
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = shownName(path);
     if (Msg::show(QStringLiteral("There is no printer. The window will be saved as the PDF file \"%1\".").arg(shown),
                   Title, Msg::Icon::Information, Msg::Buttons::OkCancel) != Msg::Answer::Ok)
         return;
@@ -120,7 +152,7 @@ void saveAsPdf(QWidget* window) {
     QString why;
     if (fi.isSymLink()) {
         // Written through, a link would replace a file the student never saw named.
-        why = QStringLiteral("it is a link to \"%1\"").arg(QDir::toNativeSeparators(fi.symLinkTarget()));
+        why = QStringLiteral("it is a link to \"%1\"").arg(shownName(fi.symLinkTarget()));
     } else if (fi.isDir()) {
         why = QStringLiteral("a folder of that name is there");
     } else if (fi.exists() &&
@@ -141,8 +173,10 @@ QString pdfFile(const QString& title) {
     name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     name = name.trimmed();
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QStringLiteral("Tessival"));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    // Qt names the documents folder from its reading of HOME.
+    const Home h = home();
+    QString folder = movedTo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), h.shown, h.reach);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = h.reach;
     return QDir(folder).absoluteFilePath(name + QStringLiteral(".pdf"));
 }
 

@@ -23,7 +23,8 @@ void printWindow(QWidget* window);
 std::shared_ptr<Service> setService(std::shared_ptr<Service> s);
 
 // The absolute name of the PDF file a window is saved as: its title in the
-// user's documents folder, or in the home folder where there is none.
+// user's documents folder, or in the home folder where there is none. A home
+// whose name is not text in this locale is named "/proc/self/fd/N".
 QString pdfFile(const QString& title);
 // Writes the window's image as a PDF file; the file is replaced as a whole
 // or not at all, and keeps its mode; a new file gets the mode the user's

@@ -68,16 +68,7 @@ Home findHome() {
     }
     const QByteArray bytes = slash == 0 ? QByteArray("/") : exe.left(slash);
     h.shown = QFile::decodeName(bytes);
-    if (QFile::encodeName(h.shown) == bytes) {
-        h.folder = h.shown;
-        return h;
-    }
-    const int fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        h.problem = QStringLiteral("\"%1\" cannot be opened: %2").arg(h.shown, QString::fromLocal8Bit(std::strerror(errno)));
-        return h;
-    }
-    h.folder = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    h.folder = reachableFolder(bytes, &h.problem);
     return h;
 }
 
@@ -86,6 +77,17 @@ const Home& home() {
     return h;
 }
 }  // namespace
+
+QString reachableFolder(const QByteArray& bytes, QString* why) {
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) return name;
+    const int fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (why) *why = QStringLiteral("\"%1\" cannot be opened: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
 
 QString folder() {
     if (!overrideFolder().isEmpty()) return overrideFolder();

@@ -11,6 +11,10 @@ namespace Program {
 // when it cannot be found. A folder whose name is not text in this locale is
 // reached through a name of the form "/proc/self/fd/N".
 QString folder();
+// A folder named by `bytes` as Qt's file classes reach it: its name when the
+// name is text in this locale, else "/proc/self/fd/N" of a descriptor held
+// open to it; empty, with the system's reason in *why, when it cannot be opened.
+QString reachableFolder(const QByteArray& bytes, QString* why = nullptr);
 // Why the folder cannot be found; empty when it is.
 QString folderProblem();
 // A text naming files of the folder as the student knows the folder's name.

@@ -1,4 +1,5 @@
 #include "TextGuard.h"
+#include "ListAccessible.h"
 #include "MessageBox.h"
 
 #include <QAccessible>
@@ -6,8 +7,11 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QPointer>
 #include <QValidator>
@@ -233,13 +237,93 @@ public:
         setCursorPosition(start);
         pane()->ensureCursorVisible();
     }
+    // A line is a line of the pane as laid out on screen, with the blanks
+    // and the paragraph's end that follow it: a reader reads the line at the
+    // caret, not its whole paragraph.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        lineAt(offset, start, end);
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        lineAt(offset, start, end);
+        if (*start == 0) {
+            *end = 0;
+            return QString();
+        }
+        lineAt(*start - 1, start, end);
+        return text(*start, *end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        lineAt(offset, start, end);
+        if (*end >= characterCount()) {
+            *start = *end = characterCount();
+            return QString();
+        }
+        lineAt(*end, start, end);
+        return text(*start, *end);
+    }
+    // The run of characters drawn alike around the offset, in the names Qt's
+    // own text interfaces give: a lowered or raised digit or dot says so.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        *start = *end = offset = clamp(offset);
+        const QTextBlock block = pane()->document()->findBlock(offset);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (offset < f.position() || offset >= f.position() + f.length()) continue;
+            *start = f.position();
+            *end = f.position() + f.length();
+            return describe(f.charFormat().font().resolve(pane()->document()->defaultFont()), f.charFormat());
+        }
         return QString();
     }
 
 private:
     int clamp(int position) const { return std::clamp(position, 0, characterCount()); }
+    void lineAt(int offset, int* start, int* end) const {
+        offset = clamp(offset);
+        const QTextDocument* doc = pane()->document();
+        const QTextBlock block = doc->findBlock(offset);
+        *start = block.position();
+        *end = std::min(block.position() + block.length(), characterCount());
+        doc->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) return;
+        QTextLine line = layout->lineForTextPosition(offset - block.position());
+        if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
+        *start = block.position() + line.textStart();
+        if (line.lineNumber() + 1 < layout->lineCount())
+            *end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
+    }
+    static QString describe(const QFont& font, const QTextCharFormat& f) {
+        QStringList a;
+        if (!font.family().isEmpty() && !font.family().contains(QLatin1Char(':')) &&
+            !font.family().contains(QLatin1Char(';')))
+            a << QStringLiteral("font-family:%1").arg(font.family());
+        if (font.pointSizeF() > 0) a << QStringLiteral("font-size:%1pt").arg(font.pointSizeF());
+        a << QStringLiteral("font-style:%1").arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+        a << QStringLiteral("font-weight:%1").arg(font.weight() >= QFont::Bold ? QStringLiteral("bold")
+                                                                                : QStringLiteral("normal"));
+        a << QStringLiteral("text-underline-type:%1").arg(font.underline() ? QStringLiteral("single")
+                                                                            : QStringLiteral("none"));
+        switch (f.verticalAlignment()) {
+        case QTextCharFormat::AlignSubScript: a << QStringLiteral("text-position:sub"); break;
+        case QTextCharFormat::AlignSuperScript: a << QStringLiteral("text-position:super"); break;
+        default: a << QStringLiteral("text-position:baseline"); break;
+        }
+        auto colour = [&a](const char* name, const QBrush& b) {
+            if (b.style() == Qt::NoBrush) return;
+            const QColor c = b.color();
+            a << QStringLiteral("%1:rgb(%2,%3,%4)").arg(QLatin1String(name)).arg(c.red()).arg(c.green()).arg(c.blue());
+        };
+        colour("color", f.foreground());
+        colour("background-color", f.background());
+        return a.join(QLatin1Char(';')) + QLatin1Char(';');
+    }
 };
 
 QAccessibleInterface* lineFactory(const QString& className, QObject* object) {
@@ -283,7 +367,8 @@ TextGuard::TextGuard(QTextEdit* box, Admits admits, Refuse refuse)
 }
 
 void TextGuard::installAccessible() {
-    static const bool installed = (QAccessible::installFactory(lineFactory), true);
+    static const bool installed =
+        (QAccessible::installFactory(lineFactory), QAccessible::installFactory(ListAccessible::factory), true);
     Q_UNUSED(installed);
 }
 
@@ -297,9 +382,12 @@ void TextGuard::readOnlyPane(QTextEdit* pane) {
 }
 
 TextGuard* TextGuard::lengthOnly(QLineEdit* box) {
-    return new TextGuard(box, [](QChar) { return true; }, [](QChar) {
-        Msg::info(QStringLiteral("A box holds at most %1 characters.").arg(QLocale().toString(DefaultLimit)));
-    });
+    return new TextGuard(box, [](QChar) { return true; }, [](QChar) { tellTooLong(DefaultLimit, QString()); });
+}
+
+void TextGuard::tellTooLong(int limit, const QString& title) {
+    Msg::info(QStringLiteral("A box holds at most %1 characters.").arg(QLocale().toString(limit)),
+              title.isEmpty() ? QStringLiteral("Tessival") : title);
 }
 
 TextGuard* TextGuard::of(const QObject* box) {
@@ -341,9 +429,22 @@ TextGuard::Verdict TextGuard::judge(const QString& before, const QString& after,
         }
     }
     v.caret = int(p + arrived.size());
+    // Each arrived character after the one the text puts before it; then the
+    // character after them, which a character of its own kept in place (the
+    // "E" before a "-") can no longer lose.
+    QChar previous = p > 0 ? v.text.at(p - 1) : QChar();
     for (const QChar c : std::as_const(arrived)) {
-        if (!m_admits(c)) {
+        if (!admits(c, previous)) {
             v.refused = c;
+            return v;
+        }
+        previous = c;
+    }
+    if (m_after && s > 0) {
+        const QChar next = v.text.at(v.caret);
+        const QChar was = nb - s > 0 ? before.at(nb - s - 1) : QChar();
+        if (!admits(next, previous) && admits(next, was)) {
+            v.refused = next;
             return v;
         }
     }

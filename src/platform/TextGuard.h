@@ -6,7 +6,9 @@
 // accessibility route and on what its own paste hands to offer().
 // A text with a refused character, or one longer than the box holds, is
 // refused whole: the box keeps what it held and the refusal is told once the
-// event that brought the text has ended. Blanks and line ends around a text
+// event that brought the text has ended. A character admitted only after
+// another (the "-" of an exponent) is refused elsewhere, and so is any edit,
+// a deletion too, that would leave it elsewhere. Blanks and line ends around a text
 // of more than one character are taken off; nothing inside is. The program's
 // own setText is not held.
 #include <QObject>
@@ -20,6 +22,9 @@ class TextGuard : public QObject {
     Q_OBJECT
 public:
     using Admits = std::function<bool(QChar)>;
+    // Whether a character the box admits nowhere else may stand directly
+    // after `before` (QChar() at the start of the text).
+    using AdmitsAfter = std::function<bool(QChar c, QChar before)>;
     // Tells the student why a text was refused: the first refused character,
     // or QChar() for a text longer than the box holds.
     using Refuse = std::function<void(QChar)>;
@@ -29,6 +34,8 @@ public:
     // A guard that admits any character and refuses only a text longer than
     // the box holds, saying so.
     static TextGuard* lengthOnly(QLineEdit* box);
+    // The length message: a box holds at most `limit` characters.
+    static void tellTooLong(int limit, const QString& title);
     // Makes a text pane read-only on every route, a screen reader's too; its
     // caret still moves, and keys and mouse select and copy.
     static void readOnlyPane(QTextEdit* pane);
@@ -37,14 +44,17 @@ public:
 
     // The guarded line edit; null for a text pane.
     QLineEdit* box() const;
-    bool admits(QChar c) const { return m_admits(c); }
+    void setAdmitsAfter(AdmitsAfter rule) { m_after = std::move(rule); }
+    // Whether character c may stand after `before`.
+    bool admits(QChar c, QChar before) const { return m_admits(c) || (m_after && m_after(c, before)); }
     // The most characters the box holds; 0: as many as a line edit holds.
     static constexpr int DefaultLimit = 32767;
     void setLimit(int n) { m_limit = n; }
     int limit() const { return m_limit > 0 ? m_limit : DefaultLimit; }
 
     // Every one-line box's screen-reader interface: a read-only or disabled
-    // box takes no text, a guarded one only what its guard takes.
+    // box takes no text, a guarded one only what its guard takes. Every
+    // list's too (ListAccessible).
     static void installAccessible();
 
     // A text arriving whole in place of [start, end) of the box's text, as a
@@ -75,6 +85,7 @@ private:
     void tell(QChar refused);
 
     Admits m_admits;
+    AdmitsAfter m_after;
     Refuse m_refuse;
     int m_limit = 0;
     QString m_shown;         // the box's text as last shown

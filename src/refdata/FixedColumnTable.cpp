@@ -132,3 +132,24 @@ void FixedColumnTable::fitWidth(QListWidget* list, const QLabel* heading) {
     list->setMinimumWidth(int(std::ceil(widest)) + 2 * list->frameWidth() +
                           list->verticalScrollBar()->sizeHint().width() + 8);
 }
+
+QString FixedColumnTable::spoken(const QList<Title>& titles, const Row& row) {
+    QStringList parts;
+    for (int i = 0; i < row.texts.size(); ++i) {
+        const QString cell = row.texts.at(i).trimmed();
+        if (cell.isEmpty()) continue;
+        const QString title = i < titles.size() ? titles.at(i).text.trimmed() : QString();
+        const bool alone = title.isEmpty() || (i == 0 && !row.numeric.value(0));
+        parts << (alone ? cell : title + QLatin1Char(' ') + cell);
+    }
+    if (parts.size() < 2) return parts.join(QString());
+    const QString first = parts.takeFirst();
+    return first + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+void FixedColumnTable::describeColumns(QListWidget* list, const QList<Title>& titles) {
+    QStringList names;
+    for (const Title& t : titles)
+        if (!t.text.trimmed().isEmpty()) names << t.text.trimmed();
+    list->setAccessibleDescription(QStringLiteral("Columns: ") + names.join(QStringLiteral(", ")));
+}

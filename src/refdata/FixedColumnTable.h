@@ -59,6 +59,15 @@ public:
     // Makes the list wide enough for its longest line and for the heading.
     static void fitWidth(QListWidget* list, const QLabel* heading);
 
+    // What a screen reader says of a line (Qt::AccessibleTextRole): its
+    // first cell, then each other filled cell after its column's title
+    // ("Water: F.P. 0.00, Depression 1.86"); a number in the first cell
+    // comes after its title too. What a sighted student sees stays the same.
+    static QString spoken(const QList<Title>& titles, const Row& row);
+    // Tells a screen reader the list's column titles, as the list's
+    // description, spoken on entering it.
+    static void describeColumns(QListWidget* list, const QList<Title>& titles);
+
 private:
     QList<Cell> m_cells;
     QString m_table;

@@ -6,10 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <cmath>
+
+#include <dlfcn.h>
+#include <sqlite3.h>
 
 namespace {
 const QString ConnectionName = QStringLiteral("VeriRezi");
@@ -58,6 +63,59 @@ QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// The engine's own call that stops a statement after a number of its steps,
+// taken from the SQLite library the Qt driver already loaded: the program
+// itself does not load the library at start.
+using ProgressHandlerFn = void (*)(sqlite3*, int, int (*)(void*), void*);
+ProgressHandlerFn progressHandlerFn() {
+    static const ProgressHandlerFn fn = [] {
+        void* lib = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<ProgressHandlerFn>(::dlsym(lib, "sqlite3_progress_handler")) : nullptr;
+    }();
+    return fn;
+}
+
+// A bound on the engine's work while the file is read, counted in its steps,
+// never in time: a file that would keep the program busy past it is refused.
+class WorkBound {
+public:
+    static constexpr int StepsPerCall = 1000;
+
+    explicit WorkBound(const QSqlDatabase& db) {
+        const QVariant h = db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) m_db = *static_cast<sqlite3* const*>(h.constData());
+        m_set = progressHandlerFn();
+        if (m_db && m_set) m_set(m_db, StepsPerCall, &WorkBound::step, this);
+    }
+    ~WorkBound() {
+        if (isSet()) m_set(m_db, 0, nullptr, nullptr);
+    }
+    WorkBound(const WorkBound&) = delete;
+    WorkBound& operator=(const WorkBound&) = delete;
+
+    bool isSet() const { return m_db && m_set; }
+    // From now on, at most about `steps` more steps.
+    void allow(qint64 steps) { m_left = steps / StepsPerCall; }
+    bool exceeded() const { return m_left < 0; }
+    // The reason a file is refused when the bound is reached.
+    static QString refusal() { return QStringLiteral("reading it takes far more work than a reference file needs"); }
+
+private:
+    static int step(void* self) { return --static_cast<WorkBound*>(self)->m_left < 0 ? 1 : 0; }
+    sqlite3* m_db = nullptr;
+    ProgressHandlerFn m_set = nullptr;
+    qint64 m_left = 0;
+};
+
+// The file's list of contents (its schema) is read when it is attached and
+// once more, some fifteen steps per entry: the program's file has a few
+// dozen entries; this is room for about 13,000.
+constexpr qint64 SchemaSteps = 200'000;
+// The copy of the program's tables, some twenty steps per row (7,000 steps
+// for the program's file): room for a table grown to a hundred thousand
+// rows, four times over.
+constexpr qint64 CopySteps = 10'000'000;
+
 // The file's entry of one of the program's tables, its fields as the file
 // has them, and whether it can be copied at all.
 struct FileTable {
@@ -67,54 +125,82 @@ struct FileTable {
     QStringList fields;  // the program's fields the file stores, in the program's order
 };
 
-// The three questions asked of the file for each table, each parsed once.
+// What the file holds of the program's tables, told from the entries the
+// engine stores for them (type, page of the table's rows) and from its
+// questions about one table, which never compile a view or run a module
+// of the file.
 class FileSchema {
 public:
-    explicit FileSchema(const QSqlDatabase& db) : m_entry(db), m_layout(db), m_fields(db) {}
+    explicit FileSchema(const QSqlDatabase& db) : m_layout(db), m_fields(db) {}
 
-    bool prepare(QString& why) {
-        // Names compare as the engine compares them (ASCII letters in any case).
-        return prepared(m_entry, QStringLiteral("SELECT type, sql FROM file.sqlite_master WHERE type IN ('table', 'view') "
-                                                "AND name = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"), why) &&
-               prepared(m_layout, QStringLiteral("SELECT wr FROM file.pragma_table_list(?)"), why) &&
+    // Reads the file's entries once; false with the engine's words in `why`.
+    bool read(const QSqlDatabase& db, QString& why) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        // lower() folds ASCII letters only, as the engine compares names.
+        if (!q.exec(QStringLiteral("SELECT type, lower(name), rootpage, name FROM file.sqlite_master ORDER BY rowid"))) {
+            why = faultText(q.lastError());
+            return false;
+        }
+        while (q.next()) {
+            const QString type = q.value(0).toString();
+            if (type == QLatin1String("index")) {
+                m_indexes.insert(q.value(3).toString());
+            } else if ((type == QLatin1String("table") || type == QLatin1String("view")) && !m_entries.contains(q.value(1).toString())) {
+                m_entries.insert(q.value(1).toString(), {type, q.value(2).toLongLong()});
+            }
+        }
+        if (q.lastError().isValid()) {
+            why = faultText(q.lastError());
+            return false;
+        }
+        return prepared(m_layout, QStringLiteral("SELECT name FROM file.pragma_index_list(?) WHERE origin = 'pk'"), why) &&
                prepared(m_fields, QStringLiteral("SELECT name, hidden FROM file.pragma_table_xinfo(?)"), why);
     }
 
     FileTable lookUp(const ReferenceSchema::Table& t, QString& why) {
         FileTable f;
-        if (!ask(m_entry, t.name, why)) return f;
-        if (!m_entry.next()) {
-            // A schema that cannot be read to its end is the file's fault, not a missing table.
-            if (m_entry.lastError().isValid()) why = faultText(m_entry.lastError());
-            return f;
-        }
+        const auto entry = m_entries.constFind(t.name.toLower());
+        if (entry == m_entries.constEnd()) return f;
         f.found = true;
-        const QString type = m_entry.value(0).toString(), sql = m_entry.value(1).toString();
-        m_entry.finish();
-        if (type == QLatin1String("view")) {
+        // A view's rows are computed by its SQL, a virtual table's (no page of
+        // rows of its own) by a module: a read of either may never end.
+        if (entry->type == QLatin1String("view")) {
             f.refused = QStringLiteral("\"%1\" is a view, not a table").arg(t.name);
             return f;
         }
-        if (sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
-            f.refused = QStringLiteral("\"%1\" is a virtual table, not a table").arg(t.name);
+        if (entry->rootPage == 0) {
+            f.refused = virtualTable(t);
             return f;
         }
+        // A table stored without row numbers keeps its rows in the order of its
+        // key: its primary key is the table itself, with no entry of its own.
         if (!ask(m_layout, t.name, why)) return f;
-        if (m_layout.next() && m_layout.value(0).toInt() != 0)
-            f.fault = QStringLiteral("\"%1\" could not be read: it is stored without row numbers, in no order of its own").arg(t.name);
+        while (m_layout.next())
+            if (!m_indexes.contains(m_layout.value(0).toString()))
+                f.fault = QStringLiteral("\"%1\" could not be read: it is stored without row numbers, in no order of its own").arg(t.name);
         m_layout.finish();
         if (!f.fault.isEmpty()) return f;
         // hidden: 0 a stored field, 1 a virtual table's hidden one, 2 one the file
         // computes on every read, 3 one computed once and stored.
         if (!ask(m_fields, t.name, why)) return f;
         QHash<QString, int> stored;
-        while (m_fields.next()) stored.insert(m_fields.value(0).toString().toLower(), m_fields.value(1).toInt());
+        bool hidden = false;
+        while (m_fields.next()) {
+            stored.insert(m_fields.value(0).toString().toLower(), m_fields.value(1).toInt());
+            hidden = hidden || m_fields.value(1).toInt() == 1;
+        }
         if (m_fields.lastError().isValid()) why = faultText(m_fields.lastError());
         m_fields.finish();
+        // Only a virtual table has hidden fields, whatever page its entry names.
+        if (hidden) {
+            f.refused = virtualTable(t);
+            return f;
+        }
         for (const ReferenceSchema::Field& field : t.fields) {
             const auto it = stored.constFind(field.name.toLower());
             if (it == stored.constEnd()) continue;
-            if (*it == 1 || *it == 2) {
+            if (*it == 2) {
                 f.fault = QStringLiteral("\"%1\" could not be read: its field \"%2\" is computed, not stored").arg(t.name, field.name);
                 return f;
             }
@@ -124,6 +210,13 @@ public:
     }
 
 private:
+    struct Entry {
+        QString type;
+        qint64 rootPage = 0;
+    };
+    static QString virtualTable(const ReferenceSchema::Table& t) {
+        return QStringLiteral("\"%1\" is a virtual table, not a table").arg(t.name);
+    }
     static bool prepared(QSqlQuery& q, const QString& sql, QString& why) {
         if (q.prepare(sql)) return true;
         why = faultText(q.lastError());
@@ -135,38 +228,48 @@ private:
         why = faultText(q.lastError());
         return false;
     }
-    QSqlQuery m_entry, m_layout, m_fields;
+    QHash<QString, Entry> m_entries;  // tables and views by name in lower case, the first of each name
+    QSet<QString> m_indexes;          // names of the indexes with an entry of their own
+    QSqlQuery m_layout, m_fields;
 };
 
 // Copies the program's tables from the file, in stored order, into the
 // connection's database in memory: the file is attached read-only and
 // unlocked (another program's lock never holds it up; a write-ahead log
-// beside it is not read), each table the program reads is made anew from
-// the program's own schema (ReferenceSchema) with no index, the values of
-// its fields copied row by row as stored, and the file detached again. No
-// SQL text of the file runs: its rules, indexes and other tables are never
-// made. A table the file lacks stays missing; a field it lacks stays
-// missing from its table. A table that cannot be read to its end is left
-// out and remembered with its fault. A file where one of the tables is a
-// view or a virtual table is refused. Returns why the file cannot be used,
+// beside it is not read, so what the file itself holds is shown, without
+// changes still waiting in a log), each table the program reads is made anew
+// from the program's own schema (ReferenceSchema) with no index, the values
+// of its fields copied row by row as stored, and the file detached again.
+// Nothing of the file is compiled but its schema's entries as the engine
+// reads them: its views, modules, rules and indexes are never made or run,
+// and its other tables never read. The whole read is bounded in the engine's
+// steps (WorkBound). A table the file lacks stays missing; a field it lacks
+// stays missing from its table. A table that cannot be read to its end is
+// left out and remembered with its fault. A file where one of the tables is
+// a view or a virtual table is refused. Returns why the file cannot be used,
 // or an empty text.
 QString copyFile(QSqlDatabase& db, const QString& path) {
     QSqlQuery q(db);
     QString why;
+    WorkBound bound(db);
+    if (!bound.isSet()) return QStringLiteral("the database engine's work cannot be bounded");
     const QString uri = QStringLiteral("file:") +
                         QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/")) +
                         QStringLiteral("?mode=ro&immutable=1");
-    if (!run(q, QStringLiteral("ATTACH DATABASE ? AS file"), why, {uri})) return why;
+    bound.allow(SchemaSteps);
+    const bool attached = run(q, QStringLiteral("ATTACH DATABASE ? AS file"), why, {uri});
     // What the file holds of each table, asked before anything is made: a
     // table made in the copy would have the questions parsed anew.
     const QList<ReferenceSchema::Table>& tables = ReferenceSchema::tables();
     QList<FileTable> found;
-    {
+    if (attached) {
         FileSchema schema(db);
-        schema.prepare(why);
-        for (qsizetype i = 0; i < tables.size() && why.isEmpty(); ++i) {
-            found.append(schema.lookUp(tables.at(i), why));
-            if (why.isEmpty()) why = found.last().refused;
+        if (schema.read(db, why)) {
+            bound.allow(CopySteps);
+            for (qsizetype i = 0; i < tables.size() && why.isEmpty(); ++i) {
+                found.append(schema.lookUp(tables.at(i), why));
+                if (why.isEmpty()) why = found.last().refused;
+            }
         }
     }
     for (qsizetype i = 0; i < found.size() && why.isEmpty(); ++i) {
@@ -191,14 +294,21 @@ QString copyFile(QSqlDatabase& db, const QString& path) {
         if (!run(q, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM file.%1 NOT INDEXED")
                         .arg(quoted(t.name), names.join(QStringLiteral(", "))),
                  fault)) {
-            run(q, QStringLiteral("DROP TABLE main.") + quoted(t.name), why);
+            // Past the bound the whole file is refused, not one table.
+            if (bound.exceeded()) why = fault;
+            else run(q, QStringLiteral("DROP TABLE main.") + quoted(t.name), why);
             unreadableTables().insert(t.name.toLower(), fault);
         }
     }
+    // Past the bound, whatever the engine said, the file takes too much work.
+    if (bound.exceeded()) why = WorkBound::refusal();
+    bound.allow(SchemaSteps);
     q.finish();
-    QString detached;
-    run(q, QStringLiteral("DETACH DATABASE file"), detached);
-    if (why.isEmpty()) why = detached;
+    if (attached) {
+        QString detached;
+        run(q, QStringLiteral("DETACH DATABASE file"), detached);
+        if (why.isEmpty()) why = detached;
+    }
     // Nothing writes to the copy.
     if (why.isEmpty()) run(q, QStringLiteral("PRAGMA query_only = 1"), why);
     return why;

@@ -53,12 +53,14 @@ inline const QString FileName = QStringLiteral("VeriRezi.mdb");
 // that every reader uses; the file is not read again, so changing it on disk
 // changes nothing shown. The copy is made from the program's own schema
 // (ReferenceSchema): only the fields it reads, in stored order, and no SQL
-// text of the file ever runs; other tables of the file are not copied. A
-// table that cannot be read to its end is a fault of every read of it. Fails
-// with a reason ("missing" when there is no file; else why it cannot be
-// read, e.g. "file is not a database") when it is missing, unreadable, has a
-// view or a virtual table in place of one of the program's tables (a read of
-// one may never end), or holds no element table; never creates a file.
+// text of the file ever runs, and nothing of it is compiled but its list of
+// contents; other tables of the file are not copied. A table that cannot be
+// read to its end is a fault of every read of it. Fails with a reason
+// ("missing" when there is no file; else why it cannot be read, e.g. "file is
+// not a database") when it is missing, unreadable, has a view or a virtual
+// table in place of one of the program's tables (a read of one may never
+// end), would take far more of the engine's work to read than the reference
+// tables need, or holds no element table; never creates a file.
 bool open(const QString& path, QString* reason = nullptr);
 // What the student is told when the file is there but cannot be opened.
 QString cannotOpenMessage(const QString& path, const QString& reason);

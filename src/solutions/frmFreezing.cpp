@@ -122,7 +122,12 @@ void frmFreezing::fillList() {
     }
     // No stored value is cut: names and numbers widen their columns.
     m_widths = table.widths(true);
-    for (const FixedColumnTable::Row& r : table.rows()) lstList1->addItem(table.line(r, m_widths));
+    for (const FixedColumnTable::Row& r : table.rows()) {
+        auto* item = new QListWidgetItem(table.line(r, m_widths));
+        item->setData(Qt::AccessibleTextRole, FixedColumnTable::spoken(titles(), r));
+        lstList1->addItem(item);
+    }
+    FixedColumnTable::describeColumns(lstList1, titles());
     Label6->setText(table.heading(titles(), m_widths, lstList1->font(), Label6->font(),
                                   FixedColumnTable::textInset(lstList1, Label6)));
     FixedColumnTable::fitWidth(lstList1, Label6);

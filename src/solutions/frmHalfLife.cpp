@@ -54,7 +54,6 @@ CalculatorForm::Design halfLife(frmHalfLife& w) {
 }  // namespace
 
 frmHalfLife::frmHalfLife() : CalculatorForm(halfLife(*this)) {
-    widenAnswer();
     // In screen order; a text that is no number goes to the trap.
     addCheck(
         [this] {
@@ -85,8 +84,3 @@ std::optional<CalculatorForm::Result> frmHalfLife::calculate() {
                                                         QStringLiteral(" / ") + Num::text(number(Text4)) + QStringLiteral(")")};
 }
 
-void frmHalfLife::widenAnswer() {
-    // The longest answer, -7.07106781186548E+19, shows whole.
-    const QString digits(21, QLatin1Char('0'));
-    Text3->setMinimumWidth(Text3->fontMetrics().horizontalAdvance(digits) + Text3->sizeHint().height());
-}

@@ -1,4 +1,5 @@
 #include "frmMoleFraction.h"
+#include "platform/AnswerLook.h"
 
 namespace {
 CalculatorForm::Design moleFraction(frmMoleFraction& w) {
@@ -48,6 +49,7 @@ frmMoleFraction::frmMoleFraction() : CalculatorForm(moleFraction(*this)) {
     inputGrid->getItemPosition(inputGrid->indexOf(Text6), &row, &col, &rows, &cols);
     makeCaption(BIND(*this, Label7), QStringLiteral("Mole Percent"));
     makeAnswerBox(BIND(*this, Text7), Label7, Label7->text());
+    AnswerLook::reserve(Text7, widestAnswers());
     inputGrid->removeWidget(cmdHelp);
     inputGrid->addWidget(cmdHelp, row - 1, 2);
     inputGrid->addWidget(Label7, row, 2);

@@ -57,6 +57,8 @@ const QString Slow = QStringLiteral("length(hex(zeroblob(1000000 + evaluated(Ato
 // A text stored where numbers belong.
 const QString Marker = QStringLiteral("twelve");
 const QString Unreadable = QStringLiteral("Permission denied");
+// Why a file that would keep the program busy is refused.
+const QString TooMuchWork = QStringLiteral("reading it takes far more work than a reference file needs");
 
 // What a student sees after driving one window: list lines (compared as a
 // set: sorted lists and repeated rows move lines), boxes (compared place by
@@ -404,6 +406,58 @@ class TstBadFiles : public QObject {
         }
     }
 
+    // Files made to keep the program busy at start or to pass another table's
+    // numbers off as the reference data: views are never compiled, and a
+    // virtual table is told by what the engine stores, however its text is written.
+    template <class Sql> void addCraftedCases(const Sql& sql) {
+        QStringList tower{QStringLiteral("CREATE VIEW Tower0 AS SELECT 1 AS x")};
+        for (int k = 1; k <= 16; ++k)
+            tower << QStringLiteral("CREATE VIEW Tower%1 AS SELECT 1 AS x FROM Tower%2 a, Tower%2 b").arg(k).arg(k - 1);
+        for (int k = 1; k <= 30; ++k) tower << QStringLiteral("CREATE VIEW OnTop%1 AS SELECT x FROM Tower16").arg(k);
+        // Entries as CREATE VIEW stores them, written at once.
+        const QStringList views{
+            QStringLiteral("PRAGMA writable_schema = 1"),
+            QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) WITH RECURSIVE "
+                           "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) SELECT 'view', 'Line' || i, "
+                           "'Line' || i, 0, 'CREATE VIEW Line' || i || ' AS SELECT ' || i || ' AS x' FROM n"),
+            QStringLiteral("PRAGMA writable_schema = 0")};
+        m_cases << Case{"a tower of 16 views, 30 more over its top", {}, Start::Whole, {}, sql(tower)}
+                << Case{"40,000 views", {}, Start::Refused, TooMuchWork, sql(views)};
+        // Specific Heats made a full-text table holding other numbers, its text
+        // then written as the engine reads it the same way.
+        const QString heats = QStringLiteral("\"SpecificHeats\" is a virtual table, not a table");
+        const QStringList fullText{
+            QStringLiteral("DROP TABLE SpecificHeats"),
+            QStringLiteral("CREATE VIRTUAL TABLE SpecificHeats USING fts5(Substance, SpecificHeat)"),
+            QStringLiteral("INSERT INTO SpecificHeats VALUES ('Water (liquid)', 9.999)")};
+        auto rewritten = [](const QString& set) {
+            return QStringList{QStringLiteral("PRAGMA writable_schema = 1"),
+                               QStringLiteral("UPDATE sqlite_master SET %1 WHERE name = 'SpecificHeats'").arg(set),
+                               QStringLiteral("PRAGMA writable_schema = 0")};
+        };
+        const char* const forms[][2] = {{"two blanks", "CREATE  VIRTUAL"},
+                                        {"a tab", "CREATE\tVIRTUAL"},
+                                        {"a line break", "CREATE\nVIRTUAL"},
+                                        {"a comment", "CREATE /* heats */ VIRTUAL"}};
+        for (const auto& form : forms)
+            m_cases << Case{QStringLiteral("specific heats a virtual table, CREATE and VIRTUAL apart by ") + form[0], {},
+                            Start::Refused, heats,
+                            sql(fullText + rewritten(QStringLiteral("sql = replace(sql, 'CREATE VIRTUAL', '%1')")
+                                                         .arg(QLatin1String(form[1]))))};
+        m_cases << Case{"specific heats a virtual table over a view without end", {}, Start::Refused, heats,
+                        sql(QStringList{QStringLiteral("DROP TABLE SpecificHeats"),
+                                        QStringLiteral("CREATE VIEW Endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                       "SELECT i + 1 FROM n) SELECT i, 'Water (liquid)' AS Substance, "
+                                                       "i AS SpecificHeat FROM n"),
+                                        QStringLiteral("CREATE VIRTUAL TABLE SpecificHeats USING fts5(Substance, "
+                                                       "SpecificHeat, content='Endless', content_rowid='i')")} +
+                            rewritten(QStringLiteral("sql = replace(sql, 'CREATE VIRTUAL', 'CREATE  VIRTUAL')")))}
+                // Its entry names the page of another table's rows.
+                << Case{"specific heats a virtual table whose entry names a page", {}, Start::Refused, heats,
+                        sql(fullText + rewritten(QStringLiteral("rootpage = (SELECT rootpage FROM sqlite_master "
+                                                                "WHERE name = 'SpecificHeats_content')")))};
+    }
+
     void addFileCases() {
         auto write = [](const QByteArray& bytes) {
             return [bytes](QString&, const QString& path) {
@@ -488,6 +542,7 @@ class TstBadFiles : public QObject {
                         sql({"CREATE TABLE Remade (Row INTEGER PRIMARY KEY, Constant TEXT, value REAL) WITHOUT ROWID",
                              "INSERT INTO Remade SELECT rowid, Constant, value FROM Constants",
                              "DROP TABLE Constants", "ALTER TABLE Remade RENAME TO Constants"})};
+        addCraftedCases(sql);
         for (const Table& t : std::as_const(m_tables)) {
             const QString table = quoted(t.name);
             auto update = [&](const char* what, const QString& format, const QStringList& fields) {

@@ -119,6 +119,7 @@ private slots:
         row("C", "1.5", 0, 0, "1.500|1.5|Moles");
         row("C", "12.5", 1, 1, "12.5|12.5|Grams");
         row("C", "1E+20", 2, 2, "1.00E+20|1E+20|Atoms");
+        row("C", "2.5E-3", 0, 1, "0.0300275|2.5E-3   X   12.011|Grams");
         row("Fe", "3", 0, 1, "167.535|3   X   55.845|Grams");
         row("Fe", ".5", 0, 2, "3.01E+23|.5   X   6.023E+23  =  3.01E+23|Atoms");
         row("Fe", "1000", 1, 0, "17.907|1000   /   55.845|Moles");
@@ -310,8 +311,8 @@ private slots:
         }
     }
 
-    // A negative mass or molecular weight, put in the boxes as a screen reader does (the keys
-    // refuse "-"): the window's message, and the answer before it kept.
+    // A negative mass or molecular weight written by the program (keys, paste and a screen
+    // reader are refused "-"): the window's own message, and the answer before it kept.
     void massEnergyRefusesNegativeMassAndWeight_data() {
         QTest::addColumn<QString>("grams");
         QTest::addColumn<QString>("weight");

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(w);
         QApplication::setActiveWindow(w);
         w->Text2->setFocus();
-        QTest::keyClicks(w->Text2, u"1E"_s);
+        QTest::keyClicks(w->Text2, u"1.5"_s);  // a "-" after it is refused (after an "E" it is taken)
         QStringList seen;
         bool pressed = false;
         QPointer<QAbstractButton> pressing;
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(w.isNull(), behind == u"cmdCancel"_s);
         if (w) QVERIFY2(seen.contains(u"You must enter a valid numerical expression"_s), qPrintable(seen.join(u" | ")));
         else QVERIFY(Forms::isLoaded(u"frmWeightChoice"_s));
-        if (w) QCOMPARE(w->Text2->text(), behind == u"cmdClear"_s ? QString() : u"1E"_s);
+        if (w) QCOMPARE(w->Text2->text(), behind == u"cmdClear"_s ? QString() : u"1.5"_s);
         if (!after.isEmpty() && w) {
             hand.start(20);  // a box the press opens is closed as a student would
             pressing = w->findChild<QAbstractButton*>(after);

@@ -243,7 +243,6 @@ private slots:
         refused("no grams", "2 ~ 0 2 ~ 0", u"You must enter data in one of the gram boxes."_s);
         refused("first M.W. empty", "2 -4 ~ 2 ~ 18", weight);
         refused("first M.W. 0.0", "2 -4 0.0 2 ~ 18", weight);
-        refused("first M.W. -1", "2 -4 -1 2 ~ 18", weight);
         refused("second M.W. 0", "2 -4 2 2 ~ 0", weight);
         refused("negative grams", "2 ~ 2 2 -4 18", u"You must enter a valid number for grams."_s);
         refused("a minus alone", "~ - 2 ~ ~ 18", trap);

@@ -651,9 +651,12 @@ private slots:
         msgs().clear();
         typeIn(c->Text2, u"2.5e3"_s);
         key(c->Text2, Qt::Key_Backspace);
-        typeIn(c->Text2, u"-"_s);
-        QCOMPARE(c->Text2->text(), u"2.5e"_s);
-        QCOMPARE(msgs().shown.size(), 1);
+        typeIn(c->Text2, u"-3"_s);  // a minus directly after the exponent's e, as 2.5e-3
+        QCOMPARE(c->Text2->text(), u"2.5e-3"_s);
+        QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().lastText()));
+        typeIn(c->Text2, u"-"_s);  // and nowhere else
+        QCOMPARE(c->Text2->text(), u"2.5e-3"_s);
+        expectMsg(u"You must enter a valid numerical expression"_s, Msg::Icon::None);
     }
 
     void conversionsBothWays_data() {
@@ -669,6 +672,7 @@ private slots:
         row("moles to grams", {"18.015", "2", "moles", "grams", "36.03", "2 * 18.015"});
         row("moles to molecules", {"18", "0.5", "moles", "molecules", "3.01E+23", "0.5 * 6.02E+23"});
         row("grams to grams", {"18", "4.5", "grams", "grams", "4.5", "4.5"});
+        row("negative exponent typed", {"18", "3.6E-2", "grams", "moles", "0.002", "0.036 / 18"});
         row("weight 1000 accepted", {"1000", "2", "moles", "grams", "2000", "2 * 1000"});
         row("vitamin B12, above 1000", {"1355.4", "2", "moles", "grams", "2710.8", "2 * 1355.4"});
         row("C100H202 as weighed", {"1404.716", "1", "moles", "grams", "1404.716", "1 * 1404.716"});

@@ -23,18 +23,18 @@ QLineEdit* shownBox(Form* f, const QString& accessible) {
         if (e->accessibleName() == accessible) return e;
     return nullptr;
 }
-// "Text1=2;Text2=3" typed into the boxes, as pasted text.
+// "Text1=2;Text2=3" pasted into the boxes.
 void fill(Form* f, const QString& inputs) {
     for (const QString& pair : inputs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
-        box(f, pair.left(eq))->setText(pair.mid(eq + 1));
+        QVERIFY2(TestSupport::paste(box(f, pair.left(eq)), pair.mid(eq + 1)), qPrintable(pair));
     }
 }
 // "2|760|1" into the calculator's input boxes in screen order.
 void fillInOrder(Form* f, const QString& values) {
     const QStringList v = values.split(QLatin1Char('|'));
     const QList<QLineEdit*> boxes = qobject_cast<CalculatorForm*>(f)->inputs;
-    for (int i = 0; i < v.size(); ++i) boxes.at(i)->setText(v.at(i));
+    for (int i = 0; i < v.size(); ++i) QVERIFY2(TestSupport::paste(boxes.at(i), v.at(i)), qPrintable(v.at(i)));
 }
 void choose(Form* f, const QString& option) {
     if (!option.isEmpty()) f->findChild<QRadioButton*>(option)->setChecked(true);
@@ -115,7 +115,6 @@ private slots:
         const char* b = "frmBoyles";
         const QString bValid = QStringLiteral("You must enter valid data into all required data boxes.");
         refused("boyle empty", b, 0, {"2", "", "1"}, bValid);
-        refused("boyle negative pasted", b, 1, {"-2", "760", "1"}, bValid);
         // No gas has a pressure or volume of 0.
         refused("boyle zero volume", b, 0, {"2", "760", "0"}, bValid);
         refused("boyle zero pressure", b, 0, {"2", "0", "1"}, bValid);
@@ -156,7 +155,6 @@ private slots:
         refused("ideal empty", i, 0, {"1", "", "273"}, "You must enter data into all the boxes.");
         refused("ideal kelvin", i, 2, {"1", "1", "-10"}, Kelvin, Info);
         refused("ideal negative pressure", i, 3, {"1", "1", "-1"}, iValid);
-        refused("ideal negative moles", i, 0, {"1", "-1", "273"}, iValid);
         refused("ideal zero volume", i, 0, {"0", "1", "273"}, iValid);
         refused("ideal zero moles", i, 3, {"1", "0", "1"}, iValid);
         refused("ideal temperature at no pressure", i, 3, {"1", "1", "0"}, iValid);
@@ -183,7 +181,6 @@ private slots:
         refused("molar mass of weight 0", v, 0, {"0", "5"}, QStringLiteral("You must enter valid data into both boxes."), Plain,
                 "Molar Volume");
         refused("molar empty", v, 0, {"32", ""}, both, Plain, "Molar Volume");
-        refused("molar negative", v, 2, {"-32", "64"}, both, Plain, "Molar Volume");
         refused("molar mass of no volume", v, 0, {"32", "0"}, both, Plain, "Molar Volume");
         refused("molar moles of weight 0", v, 1, {"0", "64"}, QStringLiteral("You must enter valid data into both boxes."), Plain,
                 "Molar Volume");

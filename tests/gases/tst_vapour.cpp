@@ -29,7 +29,7 @@ QString noEntry(const QString& t) {
 }
 
 void fill(const QList<QLineEdit*>& boxes, const QStringList& texts) {
-    for (int i = 0; i < boxes.size(); ++i) boxes.at(i)->setText(texts.value(i));
+    for (int i = 0; i < boxes.size(); ++i) QVERIFY2(TestSupport::paste(boxes.at(i), texts.value(i)), qPrintable(texts.value(i)));
 }
 
 // A scratch reference database whose VaporPressure table is built by `vapour`.
@@ -149,7 +149,7 @@ private slots:
         row("dry pressure held to the total's digits", {"25", "2", "3.2", "1"}, "", "0.0600", "2 x 0.03 / 1 ");
         // Calculate pressure: Text2 is the total pressure, Text3 and Text5 are hidden.
         mode = true, a = "98.961", w = "101.3 - 2.339";
-        row("hidden boxes neither block nor feed", {"25.0", "100", "0", "0"}, "", "96.830", "100 - 3.17");
+        row("hidden boxes neither block nor feed", {"25.0", "100", "", ""}, "", "96.830", "100 - 3.17");
         row("pressure, not listed", {"101", "101.3", "", ""}, noEntry("101"));
         row("pressure, total too low", {"20", "1", "", ""}, NoDryGas);
         row("pressure, temperature empty", {"", "101.3", "", ""}, Required, a, w, false);
@@ -166,9 +166,8 @@ private slots:
         }
         row("T1 0", {"2", "100", "0", "50", "600"}, Kelvin);
         row("T2 0.0", {"2", "100", "300", "50", "0.0"}, Kelvin);
-        // No gas has a volume or pressure of 0 or less (a minus sign can be pasted).
+        // No gas has a volume or pressure of 0 (the boxes take no minus sign).
         row("V1 0", {"0", "100", "300", "50", "600"}, Required, a, w, false);
-        row("P1 negative", {"2", "-100", "300", "50", "600"}, Required, a, w, false);
         row("P2 0", {"2", "100", "300", "0", "600"}, Required, a, w, false);
         row("P2 0.0 after T1 0", {"2", "100", "0", "0.0", "600"}, Kelvin);
         title = tess;
@@ -206,7 +205,6 @@ private slots:
         row("solute weight empty", {"25", "10", "", "90", "18"}, "You must enter the molecular weight of the solute.");
         row("solute weight 0.0", {"25", "10", "0.0", "90", "18"}, Positive);
         row("solvent mass empty", {"25", "10", "10", "", "18"}, "You must enter the mass of the solvent.");
-        row("solvent mass negative", {"25", "10", "10", "-90", "18"}, Positive);
         row("solvent weight empty", {"25", "10", "10", "90", ""}, "You must enter the molecular weight of the solvent.");
         row("solvent weight 0", {"25", "10", "10", "90", "0"}, Positive);
         row("temperature no number", {"1.2.3", "10", "10", "90", "18"}, "Error in data entry.", a, w, false);

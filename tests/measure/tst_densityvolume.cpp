@@ -59,11 +59,12 @@ private slots:
         row("density", Density, "10", "4", "2.500", "10 / 4");
         row("volume", Volume, "2.5", "10", "4.000", "10 / 2.5");
         row("leading point", Density, ".5", "4", "0.125", "0.5 / 4");
-        for (const char* t : {"", "0.0", "-1"}) row(t, Mass, QLatin1String(t), "4", "18.000", "6 * 3", Both);
+        for (const char* t : {"", "0.0"}) row(t, Mass, QLatin1String(t), "4", "18.000", "6 * 3", Both);
         row("empty second", Density, "4", "", "2.000", "6 / 3", Both);
         row("zero second", Volume, "4", "0", "0.500", "3 / 6", Both);
         row("lone point", Mass, ".", "4", "18.000", "6 * 3", QStringLiteral("Type mismatch"));
-        row("beyond double", Mass, "1E200", "1E200", "18.000", "6 * 3", QStringLiteral("Overflow"));
+        const QString big = "1" + QString(200, QLatin1Char('0'));
+        row("beyond double", Mass, big, big, "18.000", "6 * 3", QStringLiteral("Overflow"));
     }
     void density() { runRow("frmDensity", {{"6", "3"}}); }
 
@@ -107,10 +108,9 @@ private slots:
         const QString cyl = QStringLiteral("3.142"), cylWork = QStringLiteral("(3.14159265 * 1 * 1 ^ 2)");
         row("cylinder no radius", Cylinder, "10", "", cyl, cylWork, Valid);
         row("cylinder no height", Cylinder, "", "2", cyl, cylWork, Valid);
-        for (const char* t : {"0.0", "-2", "."}) row(t, Sphere, QLatin1String(t), "", sphere, sphereWork, Valid, info);
+        for (const char* t : {"0.0", "."}) row(t, Sphere, QLatin1String(t), "", sphere, sphereWork, Valid, info);
         row("block zero", Block, "0", "", "1.000", "1^3", Valid, info);
         row("cylinder zero radius", Cylinder, "10", "0", cyl, cylWork, Valid, info);
-        row("cylinder negative radius", Cylinder, "10", "-1", cyl, cylWork, Valid, info);
     }
     void volume() { runRow("frmVolume", {{"1"}, {"1"}, {"1", "1"}}); }
 
@@ -175,8 +175,9 @@ private slots:
         add("250 mm", 1, 6, 3, "250", "0.25", "250 / 1000");
         add("3 dL", 2, 4, 5, "3", "30", "3 *10");
         add("exponent as typed", 0, 1, 3, "1E3", "1000000", "1E3 * 1000");
+        add("negative exponent", 0, 1, 3, "2.5E-3", "2.5", "2.5E-3 * 1000");
         const auto info = Msg::Icon::Information;
-        for (const char* t : {"", "0.0", ".", "-5"}) add(t, 0, 1, 3, t, "7000", "7 * 1000", EnterBox);
+        for (const char* t : {"", "0.0", "."}) add(t, 0, 1, 3, t, "7000", "7 * 1000", EnterBox);
         add("no From", 0, 0, 3, "2", "", "", QStringLiteral("You must select a 'From' unit."), info);
         add("no To", 0, 1, 0, "2", "", "", QStringLiteral("You must select a 'To' unit."), info);
         add("beyond double", 0, 1, 6, "1E308", "7000000", "7 * 1000000", QStringLiteral("Data entry error"));
@@ -195,7 +196,7 @@ private slots:
         }
         const QString firstAnswer = f->txtMetric2->text(), firstWork = f->Text1->text();
         const bool edited = f->txtMetric1->text() != typed;
-        f->txtMetric1->setText(typed);
+        QVERIFY2(TestSupport::paste(f->txtMetric1, typed), "a text the box's keys refuse");
         f->cmdOk->click();
         if (message.isEmpty()) QVERIFY(messages().shown.isEmpty());
         else expectOne(f, message, Tessival, Msg::Icon(icon));

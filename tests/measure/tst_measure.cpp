@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(f->txtSigfig2->text(), QString::number(figures));
     }
 
-    void countsAreIndependentAndPastedMinusDropped() {
+    // The minus is written by the program: keys and paste refuse it in this box.
+    void countsAreIndependentAndAWrittenMinusDropped() {
         frmSigfig* f = sigfig();
         TestSupport::type(f->txtSigfig1, QStringLiteral("12.0"));
         f->cmdOk->click();
@@ -128,14 +129,17 @@ private slots:
         TestSupport::type(f->txtSigfig1, QStringLiteral("12.0"));
         f->cmdOk->click();
         QCOMPARE(f->txtSigfig2->text(), QStringLiteral("3"));
-        for (const QString& text : {QStringLiteral("12345678901234567890123"), QStringLiteral("6.02E23"),
-                                    QStringLiteral("-25.0"), QStringLiteral("1,000"), QStringLiteral("2 5")}) {
+        // Digits only, but longer than the box holds: the length message.
+        const QString tooLong = QStringLiteral("12345678901234567890123");
+        for (const QString& text : {tooLong, QStringLiteral("6.02E23"), QStringLiteral("-25.0"),
+                                    QStringLiteral("1,000"), QStringLiteral("2 5")}) {
             messages().clear();
             paste(text);
             QCOMPARE(messages().shown.size(), 1);
-            QCOMPARE(messages().lastText(), keyMessage);
+            QCOMPARE(messages().lastText(),
+                     text == tooLong ? QStringLiteral("A box holds at most 20 characters.") : keyMessage);
             QCOMPARE(messages().shown.last().title, Title);
-            QCOMPARE(messages().shown.last().icon, Msg::Icon::None);
+            QCOMPARE(messages().shown.last().icon, text == tooLong ? Msg::Icon::Information : Msg::Icon::None);
             QCOMPARE(f->txtSigfig1->text(), QStringLiteral("12.0"));
             QCOMPARE(f->txtSigfig2->text(), QStringLiteral("3"));
         }

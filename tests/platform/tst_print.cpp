@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 #include "TestSupport.h"
@@ -147,6 +148,63 @@ private slots:
         QCOMPARE(read(dir.filePath(QStringLiteral("Density Calculations.pdf"))), Precious);
         if (setup.endsWith(QLatin1String("link"))) QCOMPARE(read(notes), Precious);
         if (setup.endsWith(QLatin1String("dangling"))) QVERIFY(!QFileInfo::exists(notes));
+    }
+
+    // A home named in Latin-1 bytes ("\xe9l\xe8ve"), as an old account may be: the
+    // file goes where HOME's bytes lead, and is named as a file manager shows
+    // the folder, each byte that is no text a replacement mark.
+    void aHomeNamedInLatin1_data() {
+        QTest::addColumn<bool>("documents");  // whether the home holds Documents
+        QTest::addColumn<bool>("existing");   // whether the file is there already
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("file");    // under home
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("after");
+        using A = Msg::Answer;
+        const QString doc = QStringLiteral("Documents/Density Calculations.pdf");
+        QTest::newRow("documents folder") << true << false << Answers{A::Ok} << doc << QStringList{Saved} << QByteArray("%PDF");
+        QTest::newRow("no documents folder: home") << false << false << Answers{A::Ok} << "Density Calculations.pdf"
+                                                   << QStringList{Saved} << QByteArray("%PDF");
+        QTest::newRow("existing file kept") << true << true << Answers{A::Ok, A::No} << doc << QStringList{Saved, Replace}
+                                            << Precious;
+    }
+    void aHomeNamedInLatin1() {
+        QFETCH(bool, documents);
+        QFETCH(bool, existing);
+        QFETCH(Answers, answers);
+        QFETCH(QString, file);
+        QFETCH(QStringList, texts);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QByteArray home = QFile::encodeName(dir.path()) + "/\xe9l\xe8ve";
+        QCOMPARE(::mkdir(home.constData(), 0700), 0);
+        if (documents) QCOMPARE(::mkdir((home + "/Documents").constData(), 0700), 0);
+        const QByteArray path = home + '/' + QFile::encodeName(file);
+        auto bytesOf = [&path] {
+            QByteArray bytes;
+            if (FILE* f = std::fopen(path.constData(), "rb")) {
+                char block[4096];
+                for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) bytes.append(block, qsizetype(n));
+                std::fclose(f);
+            }
+            return bytes;
+        };
+        if (existing) {
+            FILE* f = std::fopen(path.constData(), "wb");
+            QVERIFY(f && std::fwrite(Precious.constData(), 1, size_t(Precious.size()), f) == size_t(Precious.size()));
+            std::fclose(f);
+        }
+        qputenv("HOME", home);
+        Print::setService(std::make_shared<NoPrinter>());
+        messages().answers = answers;
+        printDensity();
+        const QString shown = QDir::toNativeSeparators(dir.path() + QStringLiteral("/\uFFFDl\uFFFDve/") + file);
+        QStringList seen;
+        for (const Msg::Box& box : messages().shown) seen << box.text;
+        for (QString& t : texts) t = t.arg(shown);
+        QCOMPARE(seen, texts);
+        QCOMPARE(bytesOf().left(after.size()), after);
+        if (after == "%PDF") QVERIFY2(bytesOf().size() > 8000, qPrintable(QString::number(bytesOf().size())));
     }
 
     // The PDF is readable by whom the student's umask says, new or replaced.

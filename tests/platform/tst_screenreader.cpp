@@ -1,7 +1,9 @@
 // Every window walked with Tab as a screen reader hears it: each focus event
 // names the widget that has the focus (an item view's focused item inside it)
 // by a name it can speak, and each Tab that moves the focus is heard on the
-// control it reached.
+// control it reached. Only the widget with the keys reports focused: an item
+// of a list or tree the keys have left does not.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -57,6 +59,14 @@ private slots:
             const QString tab = QStringLiteral("Tab from %1").arg(walk.last());
             listen(tab);
             if (!f || !f->isVisible()) return;  // a window that any key closes
+            for (QAbstractItemView* view : f->findChildren<QAbstractItemView*>()) {
+                QAccessibleInterface* i = view->hasFocus() ? nullptr : QAccessible::queryAccessibleInterface(view);
+                for (int c = 0; i && c < i->childCount(); ++c)
+                    if (QAccessibleInterface* item = i->child(c); item && item->state().focused)
+                        faults << tab + QStringLiteral(": %1's \"%2\" reports focused beside %3")
+                                            .arg(view->objectName(), item->text(QAccessible::Name),
+                                                 now ? now->objectName() : QStringLiteral("nothing"));
+            }
             const QList<ScreenReader::Heard> focus = reader.of(QAccessible::Focus);
             if (now != before && (focus.isEmpty() || focus.last().object != now))
                 faults << tab + QStringLiteral(" to %1 is not heard")

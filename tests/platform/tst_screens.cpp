@@ -178,9 +178,11 @@ private slots:
                 w->setFocus(Qt::TabFocusReason);
                 QCOMPARE(QApplication::focusWidget(), w);
             } else {
+                // A control as wide as its view fits it exactly, without a margin.
                 for (QScrollArea* a : areas) {
-                    const QPoint c = w->mapTo(a->widget(), w->rect().center());
-                    a->ensureVisible(c.x(), c.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+                    const QPoint c = w->mapTo(a->widget(), QPoint(w->width() / 2, w->height() / 2));
+                    a->ensureVisible(c.x(), c.y(), std::min(w->width() / 2 + 1, a->viewport()->width() / 2),
+                                     std::min(w->height() / 2 + 1, a->viewport()->height() / 2));
                 }
             }
             QRect seen = globalRect(w);

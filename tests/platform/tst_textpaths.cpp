@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "TextPaths.h"
+#include "formulas/FormulaBox.h"
 #include "formulas/Module2.h"
 #include "formulas/frmReactions.h"
 #include "formulas/frmWeights.h"
@@ -132,6 +133,36 @@ private slots:
             QCOMPARE(msgs().shown.last().title, keyMessage.title);
             QCOMPARE(msgs().shown.last().icon, keyMessage.icon);
         }
+        // A box that takes "E" takes "-" directly after it, typed and by every
+        // path (2.5E-3); no edit leaves that "-" after another character.
+        const QChar e = filter->admits(u'E') ? u'E' : filter->admits(u'e') ? u'e' : QChar();
+        if (!e.isNull() && !filter->admits(u'-')) {
+            const QString small = u"2.5%1-3"_s.arg(e);
+            b->clear();
+            msgs().clear();
+            TestSupport::type(b, small);
+            QCOMPARE(b->text(), small);
+            for (Path p : TextPaths::all()) {
+                b->clear();
+                TextPaths::enter(b, p, small);
+                TestSupport::settle();
+                QVERIFY2(b->text() == small, qPrintable(u"%1 left \"%2\""_s.arg(QLatin1String(TextPaths::name(p)), b->text())));
+            }
+            QVERIFY2(msgs().shown.isEmpty(), qPrintable(describe(msgs().shown)));
+            const struct {
+                const char* edit;
+                Qt::Key key;
+            } edits[] = {{"Backspace on the E", Qt::Key_Backspace}, {"a digit between E and -", Qt::Key_5}};
+            for (const auto& edit : edits) {
+                msgs().clear();
+                b->setCursorPosition(4);
+                TestSupport::press(b, edit.key);
+                TestSupport::settle();
+                QVERIFY2(b->text() == small, qPrintable(u"%1 left \"%2\""_s.arg(QLatin1String(edit.edit), b->text())));
+                QVERIFY2(msgs().shown.size() == 1, qPrintable(QLatin1String(edit.edit) + u": "_s + describe(msgs().shown)));
+                QCOMPARE(msgs().lastText(), keyMessage.text);
+            }
+        }
         // Digits are taken whole by every path, without a word; blanks and a
         // line end around a copied number are the copy's.
         for (Path p : TextPaths::all()) {
@@ -173,7 +204,7 @@ private slots:
     // Every box of every window, on every path: a read-only box (a constant,
     // an answer, a work line) takes nothing; a box the student types in
     // refuses whole a text longer than it holds ("0" x 40,000 then "5") and
-    // keeps what it held, with one message.
+    // keeps what it held, with one message: the length message.
     void everyBoxOnEveryPath_data() {
         QTest::addColumn<QString>("window");
         for (const QString& name : Forms::registeredKinds()) QTest::newRow(qPrintable(name)) << name;
@@ -183,6 +214,12 @@ private slots:
         Form* f = TestSupport::open(window);
         if (!f) QSKIP("a stand-in without the window");
         const QString longText = QString(40000, u'0') + u'5';
+        // The weigher keeps its own formula limit, Significant Figures its 20 characters.
+        const auto tooLong = [](const QWidget* box) {
+            if (qobject_cast<const FormulaBox*>(box)) return u"A formula can hold at most 1,000 characters."_s;
+            if (box->objectName() == u"txtSigfig1") return u"A box holds at most 20 characters."_s;
+            return u"A box holds at most 32,767 characters."_s;
+        };
         QList<QWidget*> boxes;
         for (QWidget* w : f->findChildren<QWidget*>())
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w)) boxes << w;
@@ -202,8 +239,10 @@ private slots:
                 const QString now = TextPaths::textOf(w);
                 QVERIFY2(now == held, qPrintable(u"%1: held \"%2\", now \"%3\" (%4 characters)"_s.arg(
                                           where, held, now.left(20)).arg(now.size())));
-                if (!readOnly)
+                if (!readOnly) {
                     QVERIFY2(msgs().shown.size() == 1, qPrintable(where + u": "_s + describe(msgs().shown)));
+                    QVERIFY2(msgs().lastText() == tooLong(w), qPrintable(where + u": "_s + describe(msgs().shown)));
+                }
             }
         }
     }

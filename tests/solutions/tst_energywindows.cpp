@@ -81,7 +81,7 @@ private slots:
     void faraday_data() {
         columns();
         const QString g = QStringLiteral("31.750"), wg = QStringLiteral("96500 / 96500 / 2 * 63.5");
-        for (const char* minutes : {"", "5", "x"})  // the charge is already the whole charge
+        for (const char* minutes : {"", "5", "0"})  // the charge is already the whole charge
             row(qPrintable(QStringLiteral("grams, minutes '%1'").arg(QLatin1String(minutes))), 0,
                 {"96500", "63.5", "2", minutes}, g, wg);
         row("moles", 1, {"10", "30", "1", "1"}, "0.187", "10 * 30 * 60 / 96500 / 1");

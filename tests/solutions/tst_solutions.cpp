@@ -110,9 +110,7 @@ private slots:
         row("moles 00", 0, {"00", "2"}, k, w, Both);
         row("moles 0.000", 0, {"0.000", "2"}, k, w, Both);
         row("liters .0", 0, {"2", ".0"}, k, w, Both);
-        row("pasted negative", 0, {"2", "-1"}, k, w, Both);
         row("lone point", 0, {".", "2"}, k, w, Both);
-        row("pasted letters", 0, {"abc", "2"}, k, w, Both);
         row("half a liter", 0, {"2", ".5"}, "4.000", "2 / .5");
         row("molality of .5 kg", 1, {".5", ".5"}, "1.000", ".5 mol / .5 kg");
         row("overflow", 0, {"1" + QString(200, QLatin1Char('0')), "0." + QString(200, QLatin1Char('0')) + "1"}, k, w,
@@ -141,10 +139,8 @@ private slots:
         row("change empty", 0, {"10", "", "4.18"}, k, w, All);
         row("heat empty", 0, {"10", "5", ""}, k, w, All);
         row("mass 0", 0, {"0", "5", "4.18"}, k, w, positive);
-        row("mass negative pasted", 0, {"-10", "5", "4.18"}, k, w, positive);
         row("mass a lone point", 0, {".", "5", "4.18"}, k, w, tm);
         row("lone minus", 0, {"10", "-", "4.18"}, k, w, tm);
-        row("a blank", 0, {"10", " ", "4.18"}, k, w, tm);
         row("product beyond double", 0, {"3" + QString(304, QLatin1Char('0')), "100", "100"}, k, w, "Overflow");
         row("input beyond double", 0, {"1", "1", "1" + QString(309, QLatin1Char('0'))}, k, w, "Overflow");
     }
@@ -186,7 +182,6 @@ private slots:
         row("zero has no logarithm", 0, {"0"}, k, w, "Invalid procedure call or argument");
         row("lone E", 0, {"E"}, k, w, "Type mismatch");
         row("lone minus", 1, {"-"}, k, w, "Type mismatch");
-        row("pasted letters", 2, {"abc"}, k3, w3, "Type mismatch");
         row("overflow", 0, {"1E+999"}, k, w, "Overflow");
     }
     void acids() { CalculatorCases::run(firstTyped("frmAcids", {"1E-7"})); }

@@ -22,10 +22,12 @@ template <class T = CalculatorForm> T* open(const char* name) { return TestSuppo
 
 QLineEdit* box(QWidget* f, const QString& name) { return f->findChild<QLineEdit*>(name); }
 
-// Empties every input box, then types "Box=text" pairs, then Ok.
+// Empties every input box, then pastes "Box=text" pairs as a student does, then Ok.
 void enter(CalculatorForm* f, const QStringList& typed) {
-    for (QLineEdit* b : f->inputs) b->clear();
-    for (const QString& t : typed) box(f, t.section(QLatin1Char('='), 0, 0))->setText(t.section(QLatin1Char('='), 1));
+    for (QLineEdit* b : f->inputs) QVERIFY(TestSupport::paste(b, QString()));
+    for (const QString& t : typed)
+        QVERIFY2(TestSupport::paste(box(f, t.section(QLatin1Char('='), 0, 0)), t.section(QLatin1Char('='), 1)),
+                 qPrintable(t));
     f->cmdOk->click();
 }
 

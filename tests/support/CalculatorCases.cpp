@@ -36,18 +36,29 @@ QStringList said(const QString& text, Msg::Icon icon) {
 }
 
 namespace {
-// Enters the texts, typed key by key or set as a paste; gives the boxes they went to.
+// Pastes the text as a student would; fails the row when the box's keys refuse it.
+bool pasted(const Form* f, QLineEdit* box, const QString& text) {
+    if (TestSupport::paste(box, text)) return true;
+    QTest::qFail(qPrintable(QStringLiteral("%1.%2 refuses \"%3\": no student can enter it")
+                                .arg(f->objectName(), box->objectName(), text.left(40))),
+                 __FILE__, __LINE__);
+    return false;
+}
+
+// Enters the texts, typed key by key or pasted; gives the boxes they went to
+// (none when a box refused its text).
 QList<QLineEdit*> enter(CalculatorForm* f, const QStringList& texts, bool byName, bool keys) {
     QList<QLineEdit*> boxes;
     if (byName)
-        for (QLineEdit* b : f->inputs) b->clear();
+        for (QLineEdit* b : f->inputs)
+            if (!pasted(f, b, QString())) return {};
     for (int i = 0; i < texts.size(); ++i) {
         const QString name = texts.at(i).section(QLatin1Char('='), 0, 0);
         QLineEdit* box = byName ? f->findChild<QLineEdit*>(name) : f->inputs.value(i);
         if (!box) qFatal("%s has no box for %s", qPrintable(f->objectName()), qPrintable(texts.at(i)));
         const QString text = byName ? texts.at(i).section(QLatin1Char('='), 1) : texts.at(i);
         if (keys) TestSupport::type(box, text);
-        else box->setText(text);
+        else if (!pasted(f, box, text)) return {};
         boxes << box;
     }
     return boxes;
@@ -111,6 +122,7 @@ void run(const Run& r) {
     const QStringList first = r.first.value(option < 0 ? 0 : option, r.first.value(0));
     const bool byName = !first.isEmpty() && first.first().contains(QLatin1Char('='));
     enter(f, first, byName, r.typeFirst);
+    if (QTest::currentTestFailed()) return;
     f->cmdOk->click();
     QVERIFY2(TestSupport::messages().shown.isEmpty(), qPrintable(TestSupport::messages().lastText()));
     const QString firstAnswer = shownAnswer(f, r), firstWork = f->workLine->text();
@@ -123,6 +135,7 @@ void run(const Run& r) {
         for (QLineEdit* b : f->inputs) QObject::connect(b, &QLineEdit::textChanged, &watching, [&changes] { ++changes; });
         boxes = enter(f, typed, byName, false);
     }
+    if (QTest::currentTestFailed()) return;
     switch (r.press) {
     case Run::EnterInFirstBox: TestSupport::press(f->inputs.first(), Qt::Key_Return); break;
     case Run::EnterInLastTyped: TestSupport::press(boxes.last(), Qt::Key_Return); break;
@@ -161,13 +174,13 @@ void convert(const Conversion& c) {
         if (!b) qFatal("%s has no button %s", qPrintable(f->objectName()), qPrintable(name));
         b->click();
     };
-    f->input->setText(c.first);
+    if (!pasted(f, f->input, c.first)) return;
     press(QLatin1String(c.firstButton));
     QVERIFY2(TestSupport::messages().shown.isEmpty(), qPrintable(TestSupport::messages().lastText()));
     const QString firstAnswer = f->answerBox->text(), firstWork = shownWork();
 
     const bool changed = f->input->text() != typed.first();
-    f->input->setText(typed.first());
+    if (!pasted(f, f->input, typed.first())) return;
     press(button);
     checkMessages(f, said, title.isEmpty() ? c.title : title, c.listed);
     if (QTest::currentTestFailed()) return;

@@ -1,11 +1,13 @@
 #pragma once
 // One row runner for the calculators. A row chooses an option (an index of the
-// window's options; -1, or 0 in a window without any: none), enters texts
-// into the boxes and sends them, and names the answer, the work line and the
+// window's options; -1, or 0 in a window without any: none), pastes texts
+// into the boxes through the clipboard and sends them, and names the answer,
+// the work line and the
 // messages in order (seen(): "i:", "!:" or "x:" before a message with the
 // information, exclamation or critical icon) with their title ("": the run's).
 // Each row starts from a first answer, which a refused row keeps: a row
-// written as keeping it whose texts changed a box expects it gone.
+// written as keeping it whose texts changed a box expects it gone. A row with
+// a text a box's keys refuse fails: it checks what no student can enter.
 #include <QStringList>
 #include <functional>
 
@@ -30,7 +32,7 @@ struct Run {
     // the input boxes' in order, or "Name=text" pairs, which empty every input
     // box first (for the first answer and the rows alike).
     QList<QStringList> first;
-    bool typeFirst = false;  // typed key by key, not set as a paste
+    bool typeFirst = false;  // typed key by key, not pasted
     enum Press { EnterInFirstBox, EnterInLastTyped, EnterInLastBox, Ok } press = EnterInFirstBox;
     QString title = QStringLiteral("Tessival");
     // More of the answer, each after " | ": a second answer box, a caption.

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -147,6 +148,18 @@ void unloadAll() {
 
 void type(QWidget* box, const QString& text) {
     for (QChar c : text) QTest::keyClick(box, c.toLatin1());
+}
+
+bool paste(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return true;
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    return box->text() == text;
 }
 
 QStringList shapedWindows() {

@@ -103,6 +103,11 @@ void reset();
 
 // Types text key by key into a box (through its key filter).
 void type(QWidget* box, const QString& text);
+// Puts the text in place of the box's as a student does: all of it selected,
+// then pasted through the clipboard (Ctrl+V), or deleted for an empty text; a
+// box that holds the text already is left alone. False when the box refused
+// it: its keys make the text one no student can enter.
+bool paste(QLineEdit* box, const QString& text);
 // Presses a key in the widget that would have it.
 void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 

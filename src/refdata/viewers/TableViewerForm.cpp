@@ -107,17 +107,22 @@ void TableViewerForm::fill() {
     struct Line {
         QString text;
         QVariant key;
+        QString spoken;
     };
     std::vector<Line> out;
     out.reserve(size_t(table.rows().size()));
     for (int i = 0; i < table.rows().size(); ++i) {
         const FixedColumnTable::Row& r = table.rows().at(i);
         QString text;
-        if (zeros.at(i))
+        FixedColumnTable::Row said = r;
+        if (zeros.at(i)) {
             text = Picture::fit(r.texts.at(0), m_widths.at(0)) + QStringLiteral("   0.000");
-        else
+            said.texts = QStringList{r.texts.at(0), QStringLiteral("0.000")};
+        } else {
             text = table.line(r, m_widths);
-        out.push_back({text, m_design.order == Order::Number ? keys.at(i) : QVariant()});
+        }
+        out.push_back({text, m_design.order == Order::Number ? keys.at(i) : QVariant(),
+                       FixedColumnTable::spoken(m_design.heading, said)});
     }
     // Sorted once, in its order, before the lines go in.
     if (m_design.order != Order::Stored)
@@ -126,9 +131,11 @@ void TableViewerForm::fill() {
     for (const Line& l : out) {
         auto* item = new ViewerLine(l.text);
         if (l.key.isValid()) item->setData(Qt::UserRole, l.key);
+        item->setData(Qt::AccessibleTextRole, l.spoken);
         List1->addItem(item);
     }
     List1->setSortingEnabled(m_design.order != Order::Stored);
+    FixedColumnTable::describeColumns(List1, m_design.heading);
     Label1->setText(table.heading(m_design.heading, m_widths, List1->font(), Label1->font(),
                                   FixedColumnTable::textInset(List1, Label1)));
 }
