@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine is missing to build, run and test
-# Tessival: the compiler and Qt, SQLite's shell (it builds the reference file)
-# and library headers (a test of crafted files notes every call of its own SQL function),
+# Tessival: the compiler and Qt, Boost's headers (decimal arithmetic), SQLite's
+# shell (it builds the reference file) and library headers (a test of crafted
+# files notes every call of its own SQL function),
 # Qt's platform headers (a test turns accessibility on as a screen reader
 # does), a virtual display, python3 with its sqlite3 module (a test works on the
 # reference file as another program would), and clang with its libFuzzer
@@ -9,7 +10,7 @@
 set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
           libqt6sql6-sqlite libgl-dev sqlite3 xvfb xauth fonts-dejavu-core python3
-          clang libclang-rt-dev qt6-base-private-dev libsqlite3-dev)
+          clang libclang-rt-dev qt6-base-private-dev libsqlite3-dev libboost-dev)
 # Test only, never for the run command (setup.sh --test): the screen-reader test
 # (tests/atspi) listens to the program over AT-SPI on a private D-Bus session,
 # with libatspi from the system's Python, and presses keys through XTest.

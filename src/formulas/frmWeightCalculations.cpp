@@ -109,8 +109,8 @@ void frmWeightCalculations::showUnit(const QString& caption) {
 
 void frmWeightCalculations::prepare() {
     // An empty box counts as 0.
-    m_weight = isEmpty(Text1) ? 0.0 : number(Text1);
-    m_quantity = isEmpty(Text2) ? 0.0 : number(Text2);
+    m_weight = isEmpty(Text1) ? 0.0 : binaryNumber(Text1);
+    m_quantity = isEmpty(Text2) ? 0.0 : binaryNumber(Text2);
 }
 
 std::optional<CalculatorForm::Result> frmWeightCalculations::calculate() {

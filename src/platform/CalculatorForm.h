@@ -38,7 +38,7 @@ public:
         Fixed,          // regional, grouped, `decimals` decimals ("1,234.568")
         Scientific,     // "4.50E+01" (always two decimals)
         Short,          // default text form, at most 7 significant digits
-        DefaultDouble,  // default text form, 15 digits (of a value computed in extended precision)
+        DefaultDouble,  // default text form, 15 digits
         Integer,        // plain whole number, no grouping
     };
 
@@ -142,7 +142,7 @@ public:
 
     // What a completed formula gives: the value (or a ready text), the work line.
     struct Result {
-        long double value = 0;  // extended for the fifteen-digit form
+        Num::Computed value;
         QString work;
         std::optional<QString> text;  // shown as is instead of the formatted value
     };
@@ -192,9 +192,14 @@ public:
     static bool isEmpty(const QLineEdit* box) { return box->text().isEmpty(); }
     // The check message of a kelvin temperature not above 0 (Num::notKelvin).
     static inline const QString KelvinMessage = QStringLiteral("The temperature in Kelvin must be larger than 0.");
-    static double number(const QLineEdit* box) { return Num::toDouble(box->text()); }
+    // The number a box holds, exactly (Num::toReal: TypeMismatch, Overflow).
+    static Num::Real number(const QLineEdit* box) { return Num::toReal(box->text()); }
+    // The same as a binary value, for windows that do not compute in Num::Real yet.
+    static double binaryNumber(const QLineEdit* box) { return Num::toDouble(box->text()); }
     static long double extended(const QLineEdit* box) { return Num::toLongDouble(box->text()); }
-    QString format(long double value) const;
+    // The answer's text by the window's format, rounded once from the value
+    // (a binary value as the decimal it stands for, Num::Computed).
+    QString format(const Num::Computed& value) const;
     // The widest answers the window's formats (its own and its options') give.
     QStringList widestAnswers() const;
     // The window's description.
@@ -223,7 +228,7 @@ protected:
 
 private:
     void build();
-    QString format(long double value, Format f) const;
+    QString format(const Num::Real& value, Format f) const;
     void buildOptions(QVBoxLayout* outer);
     void buildHeading(QVBoxLayout* outer);
     int buildInputs();

@@ -54,13 +54,13 @@ frmAcids::frmAcids() : CalculatorForm(acids(*this)) {
     // to 14 + log10(14), so that pH + pOH = 14 holds at both ends.
     addCheck(
         [this] {
-            const double v = number(Text1);
+            const double v = binaryNumber(Text1);
             return option() < 2 && (v < 0 || v > 14);
         },
         QStringLiteral("You must enter a number between 0 and 14."), InformationStyle);
     addCheck(
         [this] {
-            const double v = number(Text1);
+            const double v = binaryNumber(Text1);
             const double bound = std::log10(14.0);
             return option() >= 2 && (v < -bound || v > 14 + bound);
         },
@@ -75,7 +75,7 @@ void frmAcids::Form_Load() {
 
 std::optional<CalculatorForm::Result> frmAcids::calculate() {
     const QString t = Text1->text();
-    const double v = number(Text1);
+    const double v = binaryNumber(Text1);
     if (opt1->isChecked() || opt2->isChecked())
         return Result{Num::checked(-Num::log(v) / std::log(10.0)), QStringLiteral("-Log(") + t + QStringLiteral(") / Log(10)")};
     // Options 3 and 4: the concentration from pH or pOH.

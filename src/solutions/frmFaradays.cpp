@@ -77,7 +77,7 @@ void frmFaradays::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmFaradays::calculate() {
-    const double x = number(Text1), y = number(Text2), z = number(Text3);
+    const double x = binaryNumber(Text1), y = binaryNumber(Text2), z = binaryNumber(Text3);
     const QString t1 = Text1->text(), t2 = Text2->text(), t3 = Text3->text();
     if (option() == Grams)
         return Result{Energy::faradayGrams(x, z, y),

@@ -145,7 +145,7 @@ void frmFreezing::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmFreezing::calculate() {
-    const double k = number(Text1), t = number(Text2), m = number(Text3);
+    const double k = binaryNumber(Text1), t = binaryNumber(Text2), m = binaryNumber(Text3);
     const double change = Num::checked(k * m);
     const QString work = QStringLiteral(" (") + Num::text(k) + QStringLiteral(" * ") + Num::text(m) +
                          QStringLiteral(")");

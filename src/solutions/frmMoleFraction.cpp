@@ -64,7 +64,7 @@ frmMoleFraction::frmMoleFraction() : CalculatorForm(moleFraction(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMoleFraction::calculate() {
-    const double a = number(Text1), b = number(Text2), c = number(Text3), d = number(Text4);
+    const double a = binaryNumber(Text1), b = binaryNumber(Text2), c = binaryNumber(Text3), d = binaryNumber(Text4);
     const double solute = Num::div(a, b);
     const double solvent = Num::div(c, d);
     const double fraction = Num::div(solute, Num::checked(solvent + solute));

@@ -66,8 +66,8 @@ frmionizationConstant::frmionizationConstant() : CalculatorForm(ionization(*this
 }
 
 std::optional<CalculatorForm::Result> frmionizationConstant::calculate() {
-    const double r = number(Text1), x = number(Text6), p1 = number(Text2), y = number(Text7), p2 = number(Text3),
-                 z = number(Text8);
+    const double r = binaryNumber(Text1), x = binaryNumber(Text6), p1 = binaryNumber(Text2), y = binaryNumber(Text7), p2 = binaryNumber(Text3),
+                 z = binaryNumber(Text8);
     // The reactant left at equilibrium: [R] less x/y of product 1.
     const double left = Num::checked(r - Num::div(x, y) * p1);
     const double denominator = Num::checked(Num::pow(left, x));

@@ -136,7 +136,7 @@ private slots:
             for (int from = 1; from <= 6; ++from) {
                 for (int to = 1; to <= 6; ++to) {
                     if (from == to) {  // the window greys this pair out; the conversion keeps the value
-                        QCOMPARE(MetricPrefix::convert(2.5, from, to), 2.5);
+                        QCOMPARE(MetricPrefix::convert(Num::Real("2.5"), from, to), Num::Real("2.5"));
                         QVERIFY(MetricPrefix::workSuffix(MetricPrefix::Category(c), from, to).isEmpty());
                         continue;
                     }
