@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-charts-dev  # Qt Widgets and Qt Charts
   libqt6sql6-sqlite sqlite3                                 # Qt's SQLite driver; SQLite's shell builds the reference file
   libsqlite3-dev                                            # SQLite's header: the reference file's read is bounded in work
+  libboost-dev                                              # Boost's headers: the decimal numbers formulas compute in
   xvfb xauth fonts-dejavu-core                              # a virtual display where there is none, and a font
 )
 TEST_PACKAGES=(

@@ -100,8 +100,8 @@ std::optional<CalculatorForm::Result> frmMass::calculate() {
     QLineEdit* cOther = first ? Text17 : Text14;
     QLineEdit* mOther = first ? Text9 : Text6;
     QLineEdit* g = first ? Text1 : Text4;
-    const double ratio = Num::div(number(cOther), number(c));
-    const double grams = Num::checked(Num::checked(Num::div(m_given, number(m)) * ratio) * number(mOther));
+    const Num::Real ratio = Num::div(number(cOther), number(c));
+    const Num::Real grams = Num::checked(Num::checked(Num::div(m_given, number(m)) * ratio) * number(mOther));
     const QString work = QStringLiteral("(") + g->text() + QStringLiteral(" / ") + m->text() + QStringLiteral(") * (") +
                          cOther->text() + QStringLiteral(" / ") + c->text() + QStringLiteral(") * ") + mOther->text();
     return Result{grams, work};

@@ -4,44 +4,53 @@
 
 namespace GasFormulas {
 
+const Real& rKilopascal() {
+    static const Real r("8.314");
+    return r;
+}
+const Real& rAtmosphere() {
+    static const Real r(RAtmosphereText);
+    return r;
+}
+
 namespace {
-double mul(double a, double b) { return Num::checked(a * b); }
+Real mul(const Real& a, const Real& b) { return Num::checked(a * b); }
 }  // namespace
 
-double scaled(double a, double b, double c) { return mul(Num::div(b, c), a); }
+Real scaled(const Real& a, const Real& b, const Real& c) { return mul(Num::div(b, c), a); }
 
-double nrtOver(double r, double n, double t, double d) { return Num::div(mul(r, mul(n, t)), d); }
+Real nrtOver(const Real& r, const Real& n, const Real& t, const Real& d) { return Num::div(mul(r, mul(n, t)), d); }
 
-double moles(double r, double p, double v, double t) { return Num::div(mul(p, v), mul(r, t)); }
+Real moles(const Real& r, const Real& p, const Real& v, const Real& t) { return Num::div(mul(p, v), mul(r, t)); }
 
-double temperature(double r, double p, double v, double n) { return Num::div(mul(p, v), mul(n, r)); }
+Real temperature(const Real& r, const Real& p, const Real& v, const Real& n) {
+    return Num::div(mul(p, v), mul(n, r));
+}
 
-double molarMass(double m, double p, double v, double t, double r) {
+Real molarMass(const Real& m, const Real& p, const Real& v, const Real& t, const Real& r) {
     return Num::div(m, Num::div(mul(v, p), mul(t, r)));
 }
 
-double density(double mw, double p, double t, double r) { return Num::div(mul(mw, p), mul(t, r)); }
+Real density(const Real& mw, const Real& p, const Real& t, const Real& r) { return Num::div(mul(mw, p), mul(t, r)); }
 
-double massOfVolume(double mw, double litres) { return Num::div(mul(litres, mw), MolarVolume); }
+Real massOfVolume(const Real& mw, const Real& litres) { return Num::div(mul(litres, mw), molarVolume()); }
 
-double molesOfMass(double mw, double grams) { return Num::div(grams, mw); }
+Real molesOfMass(const Real& mw, const Real& grams) { return Num::div(grams, mw); }
 
-double volumeOfMass(double mw, double grams) { return mul(Num::div(grams, mw), MolarVolume); }
+Real volumeOfMass(const Real& mw, const Real& grams) { return mul(Num::div(grams, mw), molarVolume()); }
 
-double gasVolume(double grams, double mw, double product, double reactant) {
-    return mul(Num::div(mul(Num::div(grams, mw), product), reactant), MolarVolume);
+Real gasVolume(const Real& grams, const Real& mw, const Real& product, const Real& reactant) {
+    return mul(Num::div(mul(Num::div(grams, mw), product), reactant), molarVolume());
 }
 
-double reactantMass(double kpa, double litres, double kelvin, double product, double reactant, double mw) {
-    const double gasMoles = Num::div(mul(kpa, litres), mul(RKilopascal, kelvin));
+Real reactantMass(const Real& kpa, const Real& litres, const Real& kelvin, const Real& product,
+                  const Real& reactant, const Real& mw) {
+    const Real gasMoles = Num::div(mul(kpa, litres), mul(rKilopascal(), kelvin));
     return mul(Num::div(mul(gasMoles, reactant), product), mw);
 }
 
-long double volumeRatio(long double litres, long double given, long double needed) {
-    if (given == 0) throw RuntimeFault(RuntimeFault::DivisionByZero);
-    const long double v = needed / given * litres;
-    Num::checked(double(v));
-    return v;
+Real volumeRatio(const Real& litres, const Real& given, const Real& needed) {
+    return mul(Num::div(needed, given), litres);
 }
 
 }  // namespace GasFormulas

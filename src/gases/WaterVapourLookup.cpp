@@ -12,6 +12,7 @@ namespace {
 struct Row {
     std::optional<double> temperature;  // a Null temperature matches nothing
     std::optional<double> pressure;
+    Num::Real decimal;  // the pressure as the decimal stored
 };
 
 struct Table {
@@ -43,8 +44,12 @@ const QVector<Row>& rows() {
     ReferenceDatabase::fullWalk(Query, [&read](const Recordset& rs) {
         Row r;
         r.temperature = numberOf(rs.field(QStringLiteral("Temperature")));
-        if (const std::optional<double> p = numberOf(rs.field(QStringLiteral("Pressure"))))
+        const QVariant stored = rs.field(QStringLiteral("Pressure"));
+        if (const std::optional<double> p = numberOf(stored)) {
             r.pressure = Num::checked(*p);
+            // A number stored as text reads as its own decimal; a binary one at 15 digits.
+            r.decimal = stored.typeId() == QMetaType::QString ? Num::toReal(stored.toString()) : Num::fromBinary(*p);
+        }
         read.append(r);
     });
     if (read.isEmpty()) throw DbError(RuntimeFault::NoCurrentRecord);
@@ -69,13 +74,21 @@ std::optional<double> pressure(double celsius) {
 
 std::optional<double> pressure(const QString& typed) { return pressure(Num::toDouble(typed)); }
 
-double celsiusOfKelvin(double kelvin) {
-    // At the digits the kelvin temperature holds: 273.5 K is 0.35 °C, not
-    // the 0.350000000000023 of the binary subtraction.
-    const double celsius = Num::held(kelvin - 273.15, kelvin);
-    const double whole = std::round(celsius);
-    // A little over 0.2 for the binary error of the subtraction (298.35 K).
-    return std::abs(celsius - whole) <= 0.2 + 1e-9 ? whole : celsius;
+std::optional<Num::Real> pressure(const Num::Real& celsius) {
+    // Stored temperatures are whole degrees: the double is exact for them.
+    const double t = celsius.toDouble();
+    if (!(Num::fromBinary(t) == celsius)) return std::nullopt;
+    if (!pressure(t)) return std::nullopt;
+    for (const Row& r : rows())
+        if (r.temperature && *r.temperature == t) return r.decimal;
+    return std::nullopt;
+}
+
+Num::Real celsiusOfKelvin(const Num::Real& kelvin) {
+    static const Num::Real zero("273.15"), near("0.2");
+    const Num::Real celsius = kelvin - zero;
+    const Num::Real whole = Num::round(celsius);
+    return Num::abs(celsius - whole) <= near ? whole : celsius;
 }
 
 QString noEntryMessage(const QString& temperature) {

@@ -72,9 +72,9 @@ frmBoyles::frmBoyles() : CalculatorForm(boyles(*this)) {
 
 std::optional<CalculatorForm::Result> frmBoyles::calculate() {
     // Rows in screen order: V1, P1, V2 for the pressure; P1, V1, P2 for the volume.
-    const double a = number(txtInitialVolume);
-    const double b = number(txtInitialPressure);
-    const double c = number(txtFinalEntry);
+    const Num::Real a = number(txtInitialVolume);
+    const Num::Real b = number(txtInitialPressure);
+    const Num::Real c = number(txtFinalEntry);
     return Result{GasFormulas::scaled(b, a, c), Num::text(b) + QStringLiteral(" * (") + Num::text(a) +
                                                     QStringLiteral(" / ") + Num::text(c) + QStringLiteral(" )")};
 }

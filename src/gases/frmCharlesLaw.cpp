@@ -74,12 +74,12 @@ frmCharlesLaw::frmCharlesLaw() : CalculatorForm(charles(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmCharlesLaw::calculate() {
-    const double t1 = number(txtInitialTemperature);
-    const double v1 = number(txtInitialVolume);
-    const double last = number(txtFinalEntry);
+    const Num::Real t1 = number(txtInitialTemperature);
+    const Num::Real v1 = number(txtInitialVolume);
+    const Num::Real last = number(txtFinalEntry);
     // T2 = T1 × (V2 ÷ V1); V2 = V1 × (T2 ÷ T1).
-    const double base = opt1->isChecked() ? t1 : v1;
-    const double over = opt1->isChecked() ? v1 : t1;
+    const Num::Real& base = opt1->isChecked() ? t1 : v1;
+    const Num::Real& over = opt1->isChecked() ? v1 : t1;
     return Result{GasFormulas::scaled(base, last, over), Num::text(base) + QStringLiteral(" * (") + Num::text(last) +
                                                              QStringLiteral(" / ") + Num::text(over) +
                                                              QStringLiteral(")")};

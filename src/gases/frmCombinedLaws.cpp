@@ -71,29 +71,29 @@ void frmCombinedLaws::chk1_Click() {
 void frmCombinedLaws::cleared() { chk1->setChecked(false); }
 
 std::optional<CalculatorForm::Result> frmCombinedLaws::calculate() {
-    double p1 = 0;
+    Num::Real p1;
     if (chk1->isChecked()) {
         // The table is read only for a gas collected over water.
-        const double celsius = WaterVapourLookup::celsiusOfKelvin(number(Text3));
-        const std::optional<double> vp = WaterVapourLookup::pressure(celsius);
+        const Num::Real celsius = WaterVapourLookup::celsiusOfKelvin(number(Text3));
+        const std::optional<Num::Real> vp = WaterVapourLookup::pressure(celsius);
         if (!vp) {
             Msg::info(WaterVapourLookup::noEntryMessage(Num::text(celsius)));
             return std::nullopt;
         }
-        const double total = number(Text2);
+        const Num::Real total = number(Text2);
         // A total equal to the vapour pressure leaves no gas.
         if (!(total > *vp)) {
             say(NoDryGas, Refused);
             return std::nullopt;
         }
-        p1 = Num::held(total - *vp, total);  // 3.2 - 3.17 is 0.03
+        p1 = total - *vp;
     } else {
         p1 = number(Text2);
     }
-    const double r1 = Num::div(p1, number(Text4));
-    const double r2 = Num::div(number(Text5), number(Text3));
-    const double v1 = number(Text1);
-    const double v2 = Num::checked(v1 * r1 * r2);
+    const Num::Real r1 = Num::div(p1, number(Text4));
+    const Num::Real r2 = Num::div(number(Text5), number(Text3));
+    const Num::Real v1 = number(Text1);
+    const Num::Real v2 = Num::checked(v1 * r1 * r2);
     const QString work = Num::text(v1) + QStringLiteral(" * ") + Num::text(p1) + QStringLiteral(" / ") +
                          Text4->text() + QStringLiteral(" * ") + Text5->text() + QStringLiteral(" / ") + Text3->text();
     setResultCaption(QStringLiteral("The new volume is "));

@@ -71,23 +71,22 @@ void frmDalton::option_Click(int index) {
 }
 
 std::optional<CalculatorForm::Result> frmDalton::calculate() {
-    const std::optional<double> vp = WaterVapourLookup::pressure(number(Text1));
+    const std::optional<Num::Real> vp = WaterVapourLookup::pressure(number(Text1));
     if (!vp) {
         Msg::info(WaterVapourLookup::noEntryMessage(Text1->text()));
         return std::nullopt;
     }
     const bool pressureOnly = opt2->isChecked();
     QLineEdit* totalBox = pressureOnly ? Text2 : Text3;
-    const double total = number(totalBox);
+    const Num::Real total = number(totalBox);
     // A total equal to the vapour pressure leaves no gas.
     if (!(total > *vp)) {
         Msg::info(NoDryGas);
         return std::nullopt;
     }
-    // At the digits the total holds: 3.2 - 3.17 is 0.03.
-    const double dry = Num::held(total - *vp, total);
+    const Num::Real dry = total - *vp;
     if (pressureOnly) return Result{dry, totalBox->text() + QStringLiteral(" - ") + Num::text(*vp)};
-    const double volume = number(Text2) * Num::div(dry, number(Text5));
+    const Num::Real volume = Num::checked(number(Text2) * Num::div(dry, number(Text5)));
     return Result{volume, Text2->text() + QStringLiteral(" x ") + Num::text(dry) + QStringLiteral(" / ") +
                               Text5->text() + QStringLiteral(" ")};
 }

@@ -3,7 +3,7 @@
 #include "GasFormulas.h"
 
 namespace {
-constexpr double R = GasFormulas::RAtmosphere;
+using GasFormulas::rAtmosphere;
 
 CalculatorForm::Design gasDensity(frmGasDensity& w) {
     using Input = CalculatorForm::Input;
@@ -58,10 +58,10 @@ frmGasDensity::frmGasDensity() : CalculatorForm(gasDensity(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmGasDensity::calculate() {
-    const double mw = number(Text1);
-    const double p = number(Text2);
-    const double t = number(Text4);
-    return Result{GasFormulas::density(mw, p, t, R), QStringLiteral("(") + Num::text(mw) + QStringLiteral(" * ") +
-                                                         Num::text(p) + QStringLiteral(") / (") + Num::text(R) +
+    const Num::Real mw = number(Text1);
+    const Num::Real p = number(Text2);
+    const Num::Real t = number(Text4);
+    return Result{GasFormulas::density(mw, p, t, rAtmosphere()), QStringLiteral("(") + Num::text(mw) + QStringLiteral(" * ") +
+                                                         Num::text(p) + QStringLiteral(") / (") + Num::text(rAtmosphere()) +
                                                          QStringLiteral(" * ") + Num::text(t) + QStringLiteral(")")};
 }

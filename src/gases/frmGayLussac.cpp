@@ -76,9 +76,9 @@ frmGayLussac::frmGayLussac() : CalculatorForm(gayLussac(*this)) {
 
 std::optional<CalculatorForm::Result> frmGayLussac::calculate() {
     // P2 = P1 × (T2 ÷ T1); T2 = T1 × (P2 ÷ P1): row 1 × (row 3 ÷ row 2) either way.
-    const double a = number(Text1);
-    const double b = number(Text2);
-    const double c = number(Text3);
+    const Num::Real a = number(Text1);
+    const Num::Real b = number(Text2);
+    const Num::Real c = number(Text3);
     return Result{GasFormulas::scaled(a, c, b), Num::text(a) + QStringLiteral(" * (") + Num::text(c) +
                                                     QStringLiteral(" / ") + Num::text(b) + QStringLiteral(")")};
 }

@@ -44,7 +44,7 @@ frmGrahams::frmGrahams() : CalculatorForm(grahams(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmGrahams::calculate() {
-    const double rate = Num::sqrt(Num::div(number(Text2), number(Text1)));
+    const Num::Real rate = Num::sqrt(Num::div(number(Text2), number(Text1)));
     return Result{rate, QStringLiteral("Sqr(") + Text2->text() + QStringLiteral(" / ") + Text1->text() +
                             QStringLiteral(")")};
 }

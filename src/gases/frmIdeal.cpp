@@ -73,10 +73,10 @@ frmIdeal::frmIdeal() : CalculatorForm(ideal(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmIdeal::calculate() {
-    const double a = number(Text2);
-    const double b = number(Text3);
-    const double c = number(Text4);
-    const double r = GasFormulas::RAtmosphere;
+    const Num::Real a = number(Text2);
+    const Num::Real b = number(Text3);
+    const Num::Real c = number(Text4);
+    const Num::Real& r = GasFormulas::rAtmosphere();
     const QString rText = Num::text(r);
     const QString x = Num::text(a), y = Num::text(b), z = Num::text(c);
     switch (option()) {

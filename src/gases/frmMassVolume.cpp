@@ -83,20 +83,20 @@ frmMassVolume::frmMassVolume() : CalculatorForm(massVolume(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMassVolume::calculate() {
-    const double product = number(Text3);
-    const double reactant = number(Text5);
+    const Num::Real product = number(Text3);
+    const Num::Real reactant = number(Text5);
     const QString ratio = Text3->text() + QStringLiteral(" / ") + Text5->text();
     if (opt1->isChecked()) {
-        const double grams = number(Text1);
-        const double mw = number(Text2);
+        const Num::Real grams = number(Text1);
+        const Num::Real mw = number(Text2);
         return Result{GasFormulas::gasVolume(grams, mw, product, reactant),
                       Text1->text() + QStringLiteral(" / ") + Text2->text() + QStringLiteral(" * ") + ratio +
                           QStringLiteral(" * 22.4")};
     }
-    const double litres = number(Text1);
-    const double kelvin = number(Text2);
-    const double mw = number(Text6);
-    const double kpa = number(Text7);
+    const Num::Real litres = number(Text1);
+    const Num::Real kelvin = number(Text2);
+    const Num::Real mw = number(Text6);
+    const Num::Real kpa = number(Text7);
     return Result{GasFormulas::reactantMass(kpa, litres, kelvin, product, reactant, mw),
                   Text7->text() + QStringLiteral(" * ") + Text1->text() + QStringLiteral(" / (8.314 * ") +
                       Text2->text() + QStringLiteral(") * ") + Text5->text() + QStringLiteral(" / ") + Text3->text() +

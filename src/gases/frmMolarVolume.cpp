@@ -53,8 +53,8 @@ frmMolarVolume::frmMolarVolume() : CalculatorForm(molarVolume(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMolarVolume::calculate() {
-    const double mw = number(Text1);
-    const double second = number(Text2);
+    const Num::Real mw = number(Text1);
+    const Num::Real second = number(Text2);
     const QString a = Text1->text(), b = Text2->text();
     switch (option()) {
     case 0:

@@ -51,11 +51,11 @@ frmMolecularWeight::frmMolecularWeight() : CalculatorForm(molecularWeight(*this)
 }
 
 std::optional<CalculatorForm::Result> frmMolecularWeight::calculate() {
-    const double p = number(Text6);
-    const double m = number(Text3);
-    const double v = number(Text2);
-    const double t = number(Text4);
-    const double r = GasFormulas::RAtmosphere;
+    const Num::Real p = number(Text6);
+    const Num::Real m = number(Text3);
+    const Num::Real v = number(Text2);
+    const Num::Real t = number(Text4);
+    const Num::Real& r = GasFormulas::rAtmosphere();
     return Result{GasFormulas::molarMass(m, p, v, t, r),
                   Num::text(m) + QStringLiteral("/ ((") + Num::text(p) + QStringLiteral(" * ") + Num::text(v) +
                       QStringLiteral(") / (") + Num::text(r) + QStringLiteral(" * ") + Num::text(t) +

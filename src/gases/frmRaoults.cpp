@@ -60,16 +60,16 @@ frmRaoults::frmRaoults() : CalculatorForm(raoults(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmRaoults::calculate() {
-    const double ns = Num::div(number(Text2), number(Text3));
-    const double nv = Num::div(number(Text4), number(Text5));
-    const std::optional<double> vp = WaterVapourLookup::pressure(number(Text1));
+    const Num::Real ns = Num::div(number(Text2), number(Text3));
+    const Num::Real nv = Num::div(number(Text4), number(Text5));
+    const std::optional<Num::Real> vp = WaterVapourLookup::pressure(number(Text1));
     if (!vp) {
         Msg::info(WaterVapourLookup::noEntryMessage(Text1->text()));
         return std::nullopt;
     }
-    const double sum = Num::checked(nv + ns);
-    const double x = Num::div(nv, sum);
-    const double p = Num::checked(*vp * x);
+    const Num::Real sum = Num::checked(nv + ns);
+    const Num::Real x = Num::div(nv, sum);
+    const Num::Real p = Num::checked(*vp * x);
     const QString solvent = Num::text(nv, Num::ShortDigits);
     return Result{p, Num::text(*vp) + QStringLiteral(" * ") + solvent + QStringLiteral(" / (") +
                          Num::text(ns, Num::ShortDigits) + QStringLiteral(" + ") + solvent + QStringLiteral(")")};

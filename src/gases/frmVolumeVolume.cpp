@@ -48,9 +48,9 @@ frmVolumeVolume::frmVolumeVolume() : CalculatorForm(volumeVolume(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmVolumeVolume::calculate() {
-    const long double needed = extended(Text3);
-    const long double given = extended(Text2);
-    const long double litres = extended(Text1);
+    const Num::Real needed = number(Text3);
+    const Num::Real given = number(Text2);
+    const Num::Real litres = number(Text1);
     return Result{GasFormulas::volumeRatio(litres, given, needed), Text1->text() + QStringLiteral(" * (") +
                                                                        Text3->text() + QStringLiteral(" / ") +
                                                                        Text2->text() + QStringLiteral(")")};

@@ -2,48 +2,56 @@
 
 #include "platform/NumberText.h"
 
-#include <cmath>
+#include <cstdlib>
+
+using Num::Real;
 
 namespace Temperature {
 
-double absoluteZero(Scale s) {
+namespace {
+const Real& kelvinOffset() {
+    static const Real k("273.15");
+    return k;
+}
+}  // namespace
+
+Real absoluteZero(Scale s) {
     switch (s) {
-    case Scale::Celsius: return -273.15;
-    case Scale::Fahrenheit: return -459.67;
-    case Scale::Kelvin: return 0.0;
+    case Scale::Celsius: return -kelvinOffset();
+    case Scale::Fahrenheit: return -Real("459.67");
+    case Scale::Kelvin: return 0;
     }
-    return 0.0;
+    return 0;
 }
 
-double convert(Scale from, Scale to, double t) {
+Real convert(Scale from, Scale to, const Real& t) {
     using S = Scale;
-    double u = t;
-    if (from == S::Celsius && to == S::Fahrenheit) u = (9.0 / 5.0) * t + 32;
-    else if (from == S::Fahrenheit && to == S::Celsius) u = (t - 32) * (5.0 / 9.0);
-    else if (from == S::Celsius && to == S::Kelvin) u = t + 273.15;
-    else if (from == S::Kelvin && to == S::Celsius) u = t - 273.15;
-    else if (from == S::Fahrenheit && to == S::Kelvin) u = (t - 32) * (5.0 / 9.0) + 273.15;
-    else if (from == S::Kelvin && to == S::Fahrenheit) u = (t - 273.15) * (9.0 / 5.0) + 32;
-    Num::checked(u);
-    // What the offsets leave of a zero (-459.67 °F is -5.7E-14 K) is zero.
-    if (from != to && std::fabs(u) < 1e-12) u = 0.0;
-    return u;
+    // Divided last: only a division by 9 leaves a repeating decimal.
+    Real u = t;
+    if (from == S::Celsius && to == S::Fahrenheit) u = t * 9 / 5 + 32;
+    else if (from == S::Fahrenheit && to == S::Celsius) u = (t - 32) * 5 / 9;
+    else if (from == S::Celsius && to == S::Kelvin) u = t + kelvinOffset();
+    else if (from == S::Kelvin && to == S::Celsius) u = t - kelvinOffset();
+    else if (from == S::Fahrenheit && to == S::Kelvin) u = (t - 32) * 5 / 9 + kelvinOffset();
+    else if (from == S::Kelvin && to == S::Fahrenheit) u = (t - kelvinOffset()) * 9 / 5 + 32;
+    return Num::checked(u);
 }
 
 }  // namespace Temperature
 
 namespace TimeUnits {
 
-double convert(Step step, double v) {
+Real convert(Step step, const Real& v) {
+    static const Real year("365.25");
     switch (step) {
-    case YearsToDays: return Num::checked(v * 365.25);
+    case YearsToDays: return Num::checked(v * year);
     case DaysToHours: return Num::checked(v * 24);
     case HoursToMinutes:
     case MinutesToSeconds: return Num::checked(v * 60);
     case SecondsToMinutes:
     case MinutesToHours: return Num::checked(v / 60);
     case HoursToDays: return Num::checked(v / 24);
-    case DaysToYears: return Num::checked(v / 365.25);
+    case DaysToYears: return Num::checked(v / year);
     }
     return v;
 }
@@ -65,8 +73,12 @@ QString unit(Step step) {
 }  // namespace TimeUnits
 
 namespace MassWeight {
-double kilogramsToNewtons(double kg) { return Num::checked(kg * Gravity); }
-double newtonsToKilograms(double n) { return Num::checked(n / Gravity); }
+const Real& gravity() {
+    static const Real g("9.81");
+    return g;
+}
+Real kilogramsToNewtons(const Real& kg) { return Num::checked(kg * gravity()); }
+Real newtonsToKilograms(const Real& n) { return Num::checked(n / gravity()); }
 }  // namespace MassWeight
 
 namespace MetricPrefix {
@@ -90,24 +102,22 @@ QString categoryName(Category c) {
 }
 
 namespace {
-double powerOfTen(int n) {
-    double p = 1;
+qint64 powerOfTen(int n) {
+    qint64 p = 1;
     for (int i = 0; i < n; ++i) p *= 10;
     return p;
 }
 }  // namespace
 
-long double convert(long double x, int from, int to) {
+Real convert(const Real& x, int from, int to) {
     const int d = exponent(from) - exponent(to);
-    const long double v = d > 0 ? x * powerOfTen(d) : d < 0 ? x / powerOfTen(-d) : x;
-    Num::checked(double(v));
-    return v;
+    return Num::checked(d > 0 ? x * powerOfTen(d) : d < 0 ? x / powerOfTen(-d) : x);
 }
 
 QString workSuffix(Category c, int from, int to) {
     const int d = exponent(from) - exponent(to);
     if (d == 0) return QString();
-    const QString power = QString::number(qint64(powerOfTen(std::abs(d))));
+    const QString power = QString::number(powerOfTen(std::abs(d)));
     // Two of the volume steps are written without the blank.
     if (c == Volume && from == 4 && (to == 5 || to == 6)) return QStringLiteral(" *") + power;
     return (d > 0 ? QStringLiteral(" * ") : QStringLiteral(" / ")) + power;
@@ -133,38 +143,38 @@ const std::array<Pair, Count> Pairs = {{
 }};
 
 // Each direction carries its own rounded factor.
-double toMetric(int pair, double v) {
+Real toMetric(int pair, const Real& v) {
     switch (pair) {
-    case 0: return v * 0.454;
+    case 0: return Num::checked(v * Real("0.454"));
     case 1: return Num::checked(v * 454);
-    case 2: return v * 28.3 / 1000;
-    case 3: return v * 28.3;
-    case 4: return v / 3.281;
-    case 5: return v * 30.5;
-    case 6: return v / 39.37;
-    case 7: return v * 2.54;
-    case 8: return v / 0.264;
-    case 9: return v / 33.81;
-    case 10: return v / 0.000264;
-    case 11: return v / 0.0338;
+    case 2: return Num::checked(v * Real("28.3") / 1000);
+    case 3: return Num::checked(v * Real("28.3"));
+    case 4: return Num::checked(v / Real("3.281"));
+    case 5: return Num::checked(v * Real("30.5"));
+    case 6: return Num::checked(v / Real("39.37"));
+    case 7: return Num::checked(v * Real("2.54"));
+    case 8: return Num::checked(v / Real("0.264"));
+    case 9: return Num::checked(v / Real("33.81"));
+    case 10: return Num::checked(v / Real("0.000264"));
+    case 11: return Num::checked(v / Real("0.0338"));
     }
     return v;
 }
 
-double toEnglish(int pair, double v) {
+Real toEnglish(int pair, const Real& v) {
     switch (pair) {
     case 0: return Num::checked(v / 454 * 1000);
     case 1: return Num::checked(v / 454);
-    case 2: return v / 0.02837;
-    case 3: return v / 28.3;
-    case 4: return v * 3.281;
-    case 5: return v / 30.5;
-    case 6: return v * 39.37;
-    case 7: return v / 2.54;
-    case 8: return v * 0.264;
-    case 9: return v / 0.02958;
-    case 10: return v / 3785.41;
-    case 11: return v * 0.0338;  // the inverse of the other direction's factor
+    case 2: return Num::checked(v / Real("0.02837"));
+    case 3: return Num::checked(v / Real("28.3"));
+    case 4: return Num::checked(v * Real("3.281"));
+    case 5: return Num::checked(v / Real("30.5"));
+    case 6: return Num::checked(v * Real("39.37"));
+    case 7: return Num::checked(v / Real("2.54"));
+    case 8: return Num::checked(v * Real("0.264"));
+    case 9: return Num::checked(v / Real("0.02958"));
+    case 10: return Num::checked(v / Real("3785.41"));
+    case 11: return Num::checked(v * Real("0.0338"));  // the inverse of the other direction's factor
     }
     return v;
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The measurement windows' conversions, apart from the windows. Faults
-// (overflow, a text that is no number) are thrown as RuntimeFault.
+// The measurement windows' conversions, apart from the windows, in decimal
+// arithmetic (Num::Real). Faults (overflow, a text that is no number) are
+// thrown as RuntimeFault.
+#include "platform/Real.h"
+
 #include <QString>
 #include <array>
 
 namespace Temperature {
 enum class Scale { Celsius, Fahrenheit, Kelvin };
 // The lowest temperature of a scale: -273.15 °C, -459.67 °F, 0 K.
-double absoluteZero(Scale s);
+Num::Real absoluteZero(Scale s);
 // t in `from` converted to `to` (the same scale gives t).
-double convert(Scale from, Scale to, double t);
+Num::Real convert(Scale from, Scale to, const Num::Real& t);
 }  // namespace Temperature
 
 namespace TimeUnits {
@@ -17,15 +20,16 @@ namespace TimeUnits {
 enum Step { YearsToDays, DaysToHours, HoursToMinutes, MinutesToSeconds, SecondsToMinutes, MinutesToHours,
             HoursToDays, DaysToYears };
 // x converted one step (a year is 365.25 days).
-double convert(Step step, double x);
+Num::Real convert(Step step, const Num::Real& x);
 // The unit of the result: "days", "hours" ...
 QString unit(Step step);
 }  // namespace TimeUnits
 
 namespace MassWeight {
-constexpr double Gravity = 9.81;  // m/s² at the Earth's surface
-double kilogramsToNewtons(double kg);
-double newtonsToKilograms(double n);
+// m/s² at the Earth's surface: 9.81.
+const Num::Real& gravity();
+Num::Real kilogramsToNewtons(const Num::Real& kg);
+Num::Real newtonsToKilograms(const Num::Real& n);
 }  // namespace MassWeight
 
 namespace MetricPrefix {
@@ -39,7 +43,7 @@ QString unitName(Category c, int position);
 QString categoryName(Category c);
 // x converted from one position to another: multiplied by the power of ten
 // from a larger unit, divided by it from a smaller one.
-long double convert(long double x, int from, int to);
+Num::Real convert(const Num::Real& x, int from, int to);
 // The work line's suffix: " * 1000", " / 10" ... (empty for the same unit).
 QString workSuffix(Category c, int from, int to);
 }  // namespace MetricPrefix
@@ -55,6 +59,6 @@ struct Pair {
 };
 constexpr int Count = 12;
 extern const std::array<Pair, Count> Pairs;
-double toMetric(int pair, double x);
-double toEnglish(int pair, double x);
+Num::Real toMetric(int pair, const Num::Real& x);
+Num::Real toEnglish(int pair, const Num::Real& x);
 }  // namespace EnglishMetric

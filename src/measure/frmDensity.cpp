@@ -53,15 +53,15 @@ frmDensity::frmDensity() : CalculatorForm(density(*this)) {
 
 void frmDensity::option_Click(int index) {
     CalculatorForm::option_Click(index);
-    // Mass starts afresh; the other two keep what was typed.
+    // Mass starts afresh; the other two keep a box whose prompt stays.
     if (index == Mass) cmdClear_Click();
 }
 
 std::optional<CalculatorForm::Result> frmDensity::calculate() {
-    const double a = number(Text1), b = number(txtDensity1);
+    const Num::Real a = number(Text1), b = number(txtDensity1);
     const QString at = Num::text(a), bt = Num::text(b);
     switch (option()) {
-    case Mass: return Result{a * b, at + QStringLiteral(" * ") + bt};
+    case Mass: return Result{Num::checked(a * b), at + QStringLiteral(" * ") + bt};
     case Volume: return Result{Num::div(b, a), bt + QStringLiteral(" / ") + at};
     default: return Result{Num::div(a, b), at + QStringLiteral(" / ") + bt};
     }

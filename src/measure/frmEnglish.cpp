@@ -49,7 +49,7 @@ ConversionForm::Design english(frmEnglish& w) {
 frmEnglish::frmEnglish() : ConversionForm(english(*this)) {}
 
 std::optional<ConversionForm::Result> frmEnglish::convert(int index, const QString& typed) {
-    const double x = Num::toDouble(typed);
+    const Num::Real x = Num::toReal(typed);
     const EnglishMetric::Pair& p = EnglishMetric::Pairs.at(index);
     if (Option1->isChecked())
         return Result{.value = EnglishMetric::toMetric(index, x), .unit = QLatin1String(p.metricUnit),

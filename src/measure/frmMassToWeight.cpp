@@ -42,7 +42,7 @@ frmMassToWeight::frmMassToWeight() : ConversionForm(massToWeight(*this)) {}
 std::optional<ConversionForm::Result> frmMassToWeight::convert(int index, const QString& typed) {
     // A conversion puts the chooser out of the way, loading it hidden if need be.
     Forms::hide(QStringLiteral("frmGeneralChoice"));
-    const double x = Num::toDouble(typed);
+    const Num::Real x = Num::toReal(typed);
     // No mass and no weight is negative.
     if (x < 0) {
         say(QStringLiteral("You must enter a valid number."), InformationStyle);

@@ -56,5 +56,5 @@ std::optional<CalculatorForm::Result> frmSigfig::calculate() {
         // fault is told, and the count reached before it is shown.
         say(RuntimeFault::describe(RuntimeFault::TypeMismatch), InformationStyle);
     }
-    return Result{double(c.figures), QString()};
+    return Result{c.figures, QString()};
 }

@@ -75,23 +75,16 @@ frmTemperatures::frmTemperatures() : ConversionForm(temperatures(*this)) {}
 
 std::optional<ConversionForm::Result> frmTemperatures::convert(int index, const QString& typed) {
     const Conversion c = Conversions[index];
-    const double t = Num::toDouble(typed);
+    const Num::Real t = Num::toReal(typed);
     if (t < Temperature::absoluteZero(c.from)) {
         say(BelowZero, Style{.icon = Msg::Icon::Information, .title = Title});
         return std::nullopt;
     }
-    // The value holds no digit past those of the largest term summed into it
-    // (273.1505 - 273.15 is 0.0005): the temperature and the offsets, scaled
-    // by 5/9 or 9/5 where the formula scales them.
-    const double a = std::fabs(t);
-    double scale = std::max(a, 273.15);
-    if (c.from == Scale::Fahrenheit) scale = std::max(std::max(a, 32.0) * 5 / 9, c.to == Scale::Kelvin ? 273.15 : 0.0);
-    else if (c.to == Scale::Fahrenheit) scale = std::max((c.from == Scale::Kelvin ? std::max(a, 273.15) : a) * 9 / 5, 32.0);
-    const double computed = Temperature::convert(c.from, c.to, t);
-    const double u = Num::held(computed, std::max(scale, std::fabs(computed)));
+    // In decimals 273.1505 - 273.15 is 0.0005 exactly.
+    const Num::Real u = Temperature::convert(c.from, c.to, t);
     const QString tt = Num::text(t), ut = Num::text(u);
     const QString equals = QStringLiteral("  =  ");
-    const QString offset = Num::text(273.15);
+    const QString offset = QStringLiteral("273.15");
     QString work;
     if (c.from == Scale::Celsius && c.to == Scale::Fahrenheit)
         work = QStringLiteral("9/5 ") + QStringLiteral(" x ") + tt + QStringLiteral(" + ") + QStringLiteral("32") + equals + ut;

@@ -56,5 +56,5 @@ frmTime::frmTime() : ConversionForm(timeConversion(*this)) {}
 
 std::optional<ConversionForm::Result> frmTime::convert(int index, const QString& typed) {
     const auto step = TimeUnits::Step(index);
-    return Result{.value = TimeUnits::convert(step, Num::toDouble(typed)), .unit = TimeUnits::unit(step)};
+    return Result{.value = TimeUnits::convert(step, Num::toReal(typed)), .unit = TimeUnits::unit(step)};
 }

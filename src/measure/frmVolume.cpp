@@ -55,17 +55,18 @@ frmVolume::frmVolume() : CalculatorForm(volume(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmVolume::calculate() {
-    const QString pi = Num::text(Pi);
+    const Num::Real piValue(PiText);
+    const QString pi = Num::text(piValue);
     if (opt1->isChecked()) {
-        const double r = number(Text1);
-        return Result{r * r * r * ((4.0 / 3.0) * Pi),
+        const Num::Real r = number(Text1);
+        return Result{Num::checked(r * r * r * (Num::Real(4) / 3 * piValue)),
                       QStringLiteral(" (4 / 3) * ") + pi + QStringLiteral(" * ") + Text1->text() + QStringLiteral("^3")};
     }
     if (opt2->isChecked()) {
-        const double side = number(Text1);
-        return Result{side * side * side, Text1->text() + QStringLiteral("^3")};
+        const Num::Real side = number(Text1);
+        return Result{Num::checked(side * side * side), Text1->text() + QStringLiteral("^3")};
     }
-    const double h = number(Text1), r = number(Text2);
-    return Result{h * Pi * (r * r), QStringLiteral("(") + pi + QStringLiteral(" * ") + Text1->text() +
+    const Num::Real h = number(Text1), r = number(Text2);
+    return Result{Num::checked(h * piValue * (r * r)), QStringLiteral("(") + pi + QStringLiteral(" * ") + Text1->text() +
                                         QStringLiteral(" * ") + Text2->text() + QStringLiteral(" ^ 2)")};
 }

@@ -19,7 +19,8 @@ public:
     QLineEdit* Text3;  // the answer
     QLineEdit* Text4;  // the work line
 
-    static constexpr double Pi = 3.14159265;
+    // Pi as the window shows it.
+    static inline const char* const PiText = "3.14159265";
 
 protected:
     std::optional<Result> calculate() override;

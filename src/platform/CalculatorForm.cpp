@@ -286,8 +286,20 @@ void CalculatorForm::input_Change(int index) {
 
 void CalculatorForm::option_Click(int index) {
     const Option& o = m_design.options.at(index);
-    for (int i = 0; i < o.prompts.size() && i < prompts.size(); ++i)
-        if (!o.prompts.at(i).isNull()) setPrompt(i, o.prompts.at(i));
+    for (int i = 0; i < o.prompts.size() && i < prompts.size(); ++i) {
+        const QString& prompt = o.prompts.at(i);
+        if (prompt.isNull()) continue;
+        // A typed number belongs to the prompt it was typed under; a box the
+        // option hides keeps it for an option that shows it again.
+        const bool wasHidden = inputs.at(i)->isHidden();
+        const QString typedUnder = wasHidden ? m_hiddenUnder.value(i) : prompts.at(i)->text();
+        if (o.hidden.contains(i)) {
+            if (!wasHidden) m_hiddenUnder.insert(i, typedUnder);
+        } else if (prompt != typedUnder) {
+            inputs.at(i)->clear();
+        }
+        setPrompt(i, prompt);
+    }
     if (!o.result.isNull()) setResultCaption(o.result);
     if (!o.unit.isNull() && unitLabel) unitLabel->setText(o.unit);
     for (int i = 0; i < inputs.size(); ++i) {
@@ -346,7 +358,7 @@ void CalculatorForm::cmdOk_Click() {
     }
 }
 
-QString CalculatorForm::format(long double value) const {
+QString CalculatorForm::format(const Num::Computed& value) const {
     Format f = m_design.answer.format;
     const int i = option();
     if (i >= 0 && m_design.options.at(i).format) f = *m_design.options.at(i).format;
@@ -359,21 +371,21 @@ QStringList CalculatorForm::widestAnswers() const {
         if (o.format && !formats.contains(*o.format)) formats << *o.format;
     QStringList out;
     for (const double v : AnswerLook::widestValues(heldDigits()))
-        for (const Format f : formats) out << format(v, f);
+        for (const Format f : formats) out << format(Num::fromBinary(v), f);
     return out;
 }
 
-QString CalculatorForm::format(long double value, Format f) const {
-    const double v = Num::checked(static_cast<double>(value));
+QString CalculatorForm::format(const Num::Real& value, Format f) const {
+    const Num::Real& v = Num::checked(value);
     switch (f) {
     case Format::Fixed:
         return Num::answer(v, m_design.answer.decimals, heldDigits());
     case Format::Scientific: return Num::scientific(v);
     case Format::Short: return Num::text(v, Num::ShortDigits);
-    case Format::DefaultDouble: return Num::text(value);
+    case Format::DefaultDouble: return Num::text(v);
     case Format::Integer: return Num::whole(v);
     }
-    return Num::text(value);
+    return Num::text(v);
 }
 
 void CalculatorForm::showResult(const Result& r) {

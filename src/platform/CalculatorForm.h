@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ public:
         Fixed,          // regional, grouped, `decimals` decimals ("1,234.568")
         Scientific,     // "4.50E+01" (always two decimals)
         Short,          // default text form, at most 7 significant digits
-        DefaultDouble,  // default text form, 15 digits (of a value computed in extended precision)
+        DefaultDouble,  // default text form, 15 digits
         Integer,        // plain whole number, no grouping
     };
 
@@ -68,7 +69,7 @@ public:
         Bound<QRadioButton> name;  // "opt1"
         QString caption;
         QString toolTip;
-        QStringList prompts;  // new prompt per input box, in order; a null entry keeps the prompt
+        QStringList prompts;  // new prompt per input box, in order (a changed one empties its box); null keeps it
         QString result;       // result caption; null keeps it
         QString unit;         // unit caption; null keeps it
         bool focusInput = false;          // clicking puts the focus in the first input box
@@ -141,7 +142,7 @@ public:
 
     // What a completed formula gives: the value (or a ready text), the work line.
     struct Result {
-        long double value = 0;  // extended for the fifteen-digit form
+        Num::Computed value;
         QString work;
         std::optional<QString> text;  // shown as is instead of the formatted value
     };
@@ -178,7 +179,8 @@ public:
     void Form_Load() override;
     virtual void cmdOk_Click();
     void cmdClear_Click() override;
-    // Re-captions for the option and empties the answer and the work line.
+    // Re-captions for the option, empties each box it shows under another
+    // prompt, and empties the answer and the work line.
     virtual void option_Click(int index);
     // A new prompt for an input box (the box's accessible name follows it).
     void setPrompt(int input, const QString& text);
@@ -190,9 +192,14 @@ public:
     static bool isEmpty(const QLineEdit* box) { return box->text().isEmpty(); }
     // The check message of a kelvin temperature not above 0 (Num::notKelvin).
     static inline const QString KelvinMessage = QStringLiteral("The temperature in Kelvin must be larger than 0.");
-    static double number(const QLineEdit* box) { return Num::toDouble(box->text()); }
+    // The number a box holds, exactly (Num::toReal: TypeMismatch, Overflow).
+    static Num::Real number(const QLineEdit* box) { return Num::toReal(box->text()); }
+    // The same as a binary value, for windows that do not compute in Num::Real yet.
+    static double binaryNumber(const QLineEdit* box) { return Num::toDouble(box->text()); }
     static long double extended(const QLineEdit* box) { return Num::toLongDouble(box->text()); }
-    QString format(long double value) const;
+    // The answer's text by the window's format, rounded once from the value
+    // (a binary value as the decimal it stands for, Num::Computed).
+    QString format(const Num::Computed& value) const;
     // The widest answers the window's formats (its own and its options') give.
     QStringList widestAnswers() const;
     // The window's description.
@@ -221,7 +228,7 @@ protected:
 
 private:
     void build();
-    QString format(long double value, Format f) const;
+    QString format(const Num::Real& value, Format f) const;
     void buildOptions(QVBoxLayout* outer);
     void buildHeading(QVBoxLayout* outer);
     int buildInputs();
@@ -233,4 +240,5 @@ private:
     void applyTabOrder();
 
     Design m_design;
+    QHash<int, QString> m_hiddenUnder;  // the prompt a box showed before an option hid it
 };

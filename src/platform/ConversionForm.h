@@ -72,7 +72,7 @@ public:
 
     // A completed conversion.
     struct Result {
-        double value = 0;
+        Num::Computed value;
         QString unit;
         QString work;
         int decimals = -1;  // -1: the Design's

@@ -85,7 +85,15 @@ QString Form::unsetMember() const {
     if (m_bindings.isEmpty()) return QString();
     const auto* bytes = reinterpret_cast<const unsigned char*>(this);
     const auto at = [bytes](const void* p) { return reinterpret_cast<const unsigned char*>(p) - bytes; };
-    for (std::size_t i = 0; i + sizeof(void*) <= m_madeSize; i += alignof(void*)) {
+    // Among the members the rows bind: other members may hold storage a
+    // value leaves unset (an empty optional, a decimal's spare bytes).
+    qsizetype first = qsizetype(m_madeSize), last = 0;
+    for (const Binding& b : m_bindings) {
+        first = std::min(first, qsizetype(at(b.member)));
+        last = std::max(last, qsizetype(at(b.member)));
+    }
+    for (std::size_t i = std::size_t(std::max<qsizetype>(first, 0)); qsizetype(i) <= last && i + sizeof(void*) <= m_madeSize;
+         i += alignof(void*)) {
         if (!std::all_of(bytes + i, bytes + i + sizeof(void*), [](unsigned char b) { return b == UnsetByte; })) continue;
         // Named by the bound members declared on either side of it.
         const Binding* before = nullptr;

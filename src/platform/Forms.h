@@ -58,7 +58,8 @@ public:
     // (a member's own initialiser runs after the shape and would empty it), no
     // member or control is bound twice, every row names its control, every
     // name written as text found its control, and no member of a window made
-    // by its kind was left unset (bound by no row, set by nothing); a broken
+    // by its kind declared among the bound ones was left unset (bound by no
+    // row, set by nothing); a broken
     // binding or name is a fault of the program, reported as such. Then the
     // shape finishes the window.
     void constructed();

@@ -100,11 +100,14 @@ QString withDecimalPoint(QString s) {
 }
 
 // The decimal a computed value stands for, as significant digits and the
-// exponent of the first: the shortest text that reads back as the value, at
-// most 15 significant digits, a tie rounded away from zero.
+// exponent of the first: a double's shortest text that reads back as it, at
+// most 15 significant digits, a tie rounded away from zero; a Real's own
+// digits. The forms below round it once more, to what they show.
 struct Decimal {
-    QString digits;  // no point, no sign, no trailing zeros
+    QString digits;  // no point, no sign, no trailing zeros; "0" for 0
     int exp10 = 0;
+    bool negative = false;
+    bool zero() const { return digits == QLatin1String("0"); }
 };
 
 // Rounds a digit string to `keep` digits, half away from zero; true when a
@@ -128,8 +131,10 @@ bool roundDigits(QString& d, qsizetype keep) {
     return true;
 }
 
-Decimal decimalOf(double a) {
+Decimal decimalOf(double v) {
     Decimal out;
+    out.negative = v < 0;
+    const double a = std::fabs(v);
     // Written without an exponent: a whole number keeps its own digits
     // (111029448, not the 1.1102945e8 that reads back as it).
     std::array<char, 400> buf{};
@@ -146,6 +151,7 @@ Decimal decimalOf(double a) {
     }
     if (!any) {
         out.digits = QStringLiteral("0");
+        out.exp10 = 0;
         return out;
     }
     if (roundDigits(out.digits, DoubleDigits)) {
@@ -155,9 +161,20 @@ Decimal decimalOf(double a) {
     while (out.digits.size() > 1 && out.digits.endsWith(QLatin1Char('0'))) out.digits.chop(1);
     return out;
 }
+
+// A Real's digits past the 40th are the library's working error (1/3 * 3).
+constexpr int RealDigits = 40;
+
+Decimal decimalOf(const Real& v) {
+    Decimal out;
+    out.negative = v.sign() < 0;
+    out.digits = v.digits(RealDigits, &out.exp10);
+    return out;
+}
+
 // The default form of a decimal (no trailing zeros) with at most `digits`
 // significant digits.
-QString defaultForm(const Decimal& d, bool neg, int digits) {
+QString defaultForm(const Decimal& d, int digits) {
     const QString& digitsOnly = d.digits;
     const int exp10 = d.exp10;
 
@@ -176,43 +193,127 @@ QString defaultForm(const Decimal& d, bool neg, int digits) {
     } else {
         out = QStringLiteral("0.") + QString(-exp10 - 1, QLatin1Char('0')) + digitsOnly;
     }
-    if (neg) out.prepend(QLatin1Char('-'));
+    if (d.negative) out.prepend(QLatin1Char('-'));
     return withDecimalPoint(out);
 }
 
 // Shortest text with at most `digits` significant digits.
-QString defaultText(double v, int digits) {
-    checked(v);
-    if (v == 0.0) return QStringLiteral("0");
-    Decimal d = decimalOf(std::fabs(v));
+QString defaultText(Decimal d, int digits) {
+    if (d.zero()) return QStringLiteral("0");
+    digits = std::clamp(digits, 1, DoubleDigits);
     if (roundDigits(d.digits, digits)) ++d.exp10;
     while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
-    return defaultForm(d, v < 0, digits);
+    return defaultForm(d, digits);
+}
+
+int exponentOf(Decimal d, int digits) {
+    if (d.zero()) return 0;
+    return roundDigits(d.digits, std::clamp(digits, 1, DoubleDigits)) ? d.exp10 + 1 : d.exp10;
+}
+
+QString decimalDigitsOf(const Decimal& d, int decimals, int digits) {
+    decimals = std::max(0, decimals);
+    const QString zero = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    if (d.zero()) return zero;
+    // Rounded once, from the decimal the value stands for, to the digits held
+    // or the decimals asked, whichever keeps fewer.
+    QString kept = d.digits;
+    // kept[i] stands for 10^(exp10 - i); keep those down to 10^-decimals.
+    const qsizetype keep = std::min<qsizetype>(qsizetype(d.exp10) + 1 + decimals, std::clamp(digits, 1, DoubleDigits));
+    if (keep < 0) return zero;
+    int exp10 = d.exp10;
+    if (keep == 0)
+        kept = kept.at(0) >= QLatin1Char('5') ? QStringLiteral("1") : QStringLiteral("0");
+    else if (roundDigits(kept, keep))
+        ++exp10;  // 9.99 became 10.0
+    // Places past the digits kept, down to 10^-decimals, are zeros.
+    const qsizetype places = qsizetype(exp10) + 1 + decimals;
+    if (kept.size() < places) kept += QString(places - kept.size(), QLatin1Char('0'));
+    // kept is the value times 10^decimals, as a whole number.
+    if (kept.size() <= decimals) kept = QString(decimals - kept.size() + 1, QLatin1Char('0')) + kept;
+    QString ip = kept.left(kept.size() - decimals);
+    while (ip.size() > 1 && ip.startsWith(QLatin1Char('0'))) ip.remove(0, 1);
+    return decimals > 0 ? ip + QLatin1Char('.') + kept.right(decimals) : ip;
+}
+
+QString scientificOf(Decimal d, int decimals) {
+    decimals = std::max(0, decimals);
+    // Rounded once, from the decimal the value stands for, as fixed answers are.
+    if (d.zero()) d.exp10 = 0;
+    if (roundDigits(d.digits, decimals + 1)) ++d.exp10;
+    if (d.digits.size() < decimals + 1) d.digits += QString(decimals + 1 - d.digits.size(), QLatin1Char('0'));
+    QString s = d.digits.left(1);
+    if (decimals > 0) s += QLatin1Char('.') + d.digits.mid(1, decimals);
+    s += QLatin1String(d.exp10 < 0 ? "E-" : "E+") +
+         QString::number(std::abs(d.exp10)).rightJustified(2, QLatin1Char('0'));  // 4.50E+01
+    if (d.negative && !d.zero()) s.prepend(QLatin1Char('-'));
+    return withDecimalPoint(s);
+}
+
+// Fixed decimals, grouped; a value that rounds to zero shows without a minus sign.
+QString fixedOf(const Decimal& d, int decimals) {
+    QString plain = decimalDigitsOf(d, decimals, DoubleDigits);
+    if (d.negative && plain.contains(QRegularExpression(QStringLiteral("[1-9]")))) plain.prepend(QLatin1Char('-'));
+    return regional(plain, true);
+}
+
+QString answerOf(const Decimal& d, int decimals, int digits) {
+    decimals = std::max(0, decimals);
+    digits = std::clamp(digits, 3, DoubleDigits);
+    if (d.zero()) return fixedOf(d, decimals);
+    // The exponent of the value at the digits it holds, and at three digits.
+    const int exp10 = exponentOf(d, digits);
+    const int exp3 = exponentOf(d, 3);
+    if (exp10 >= 15 || exp3 < -3) return scientificOf(d, 2);
+    int shown = std::max(decimals, 2 - exp3);
+    const int held = digits - 1 - exp10;  // decimals the computation holds
+    const bool cut = shown > held;
+    if (cut) shown = std::max(0, held);
+    QString plain = decimalDigitsOf(d, shown, digits);
+    if (cut) {
+        // Past the digits held the window's decimals give way to the shortest
+        // text that still shows three significant digits.
+        qsizetype keep = plain.indexOf(QLatin1Char('.'));
+        if (keep >= 0) {
+            keep += std::max(0, 2 - exp3);
+            while (plain.size() - 1 > keep && plain.endsWith(QLatin1Char('0'))) plain.chop(1);
+            if (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
+        }
+    }
+    if (d.negative) plain.prepend(QLatin1Char('-'));
+    return regional(plain, true);
+}
+
+QString wholeOf(const Decimal& d) {
+    if (exponentOf(d, DoubleDigits) >= 15) return scientificOf(d, 2);
+    // Rounded once from the decimal, as the other forms.
+    const QString plain = decimalDigitsOf(d, 0, DoubleDigits);
+    return d.negative && plain != QLatin1String("0") ? QLatin1Char('-') + plain : plain;
 }
 
 }  // namespace
 
-QString text(double v) { return defaultText(v, DoubleDigits); }
+QString text(double v) { return defaultText(decimalOf(checked(v)), DoubleDigits); }
+QString text(double v, int digits) { return defaultText(decimalOf(checked(v)), digits); }
+QString text(const Real& v) { return defaultText(decimalOf(checked(v)), DoubleDigits); }
+QString text(const Real& v, int digits) { return defaultText(decimalOf(checked(v)), digits); }
 
 QString text(long double v, int digits) {
     checked(double(v));
     if (v == 0) return QStringLiteral("0");
-    digits = std::clamp(digits, 1, DoubleDigits);
     // The shortest text that reads back as the value, rounded once from it,
     // a tie away from zero as the double forms.
     std::array<char, 64> buf{};
     const std::to_chars_result r =
         std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific);
     Decimal d;
+    d.negative = v < 0;
     const char* c = buf.data();
     for (; c < r.ptr && *c != 'e'; ++c)
         if (*c >= '0' && *c <= '9') d.digits += QLatin1Char(*c);
     d.exp10 = std::atoi(c + 1);
-    if (roundDigits(d.digits, digits)) ++d.exp10;
-    while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
-    return defaultForm(d, v < 0, digits);
+    return defaultText(d, digits);
 }
-QString text(double v, int digits) { return defaultText(v, std::clamp(digits, 1, DoubleDigits)); }
 
 QString fixed(double v, int decimals) {
     checked(v);
@@ -223,6 +324,7 @@ QString fixed(double v, int decimals) {
     if (v < 0) plain.prepend(QLatin1Char('-'));
     return regional(plain, true);
 }
+QString fixed(const Real& v, int decimals) { return fixedOf(decimalOf(checked(v)), decimals); }
 
 QString regional(const QString& plain, bool group) {
     const QLocale loc;
@@ -286,9 +388,9 @@ Exponent exponentForm(double v, int digits) {
 
 int exponent(double v, int digits) {
     if (v == 0.0 || !std::isfinite(v)) return 0;
-    Decimal d = decimalOf(std::fabs(v));
-    return roundDigits(d.digits, std::clamp(digits, 1, DoubleDigits)) ? d.exp10 + 1 : d.exp10;
+    return exponentOf(decimalOf(v), digits);
 }
+int exponent(const Real& v, int digits) { return exponentOf(decimalOf(checked(v)), digits); }
 
 int significantDigits(double v, int* exp10) {
     if (exp10) *exp10 = 0;
@@ -302,79 +404,22 @@ int significantDigits(double v, int* exp10) {
 }
 
 QString decimalDigits(double v, int decimals, int digits) {
-    const double a = std::fabs(v);
-    decimals = std::max(0, decimals);
-    if (a == 0.0 || !std::isfinite(a))
-        return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-    // Rounded once, from the decimal the value stands for, to the digits held
-    // or the decimals asked, whichever keeps fewer.
-    const Decimal d = decimalOf(a);
-    QString kept = d.digits;
-    // kept[i] stands for 10^(exp10 - i); keep those down to 10^-decimals.
-    const qsizetype keep = std::min<qsizetype>(qsizetype(d.exp10) + 1 + decimals, std::clamp(digits, 1, DoubleDigits));
-    if (keep < 0) return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-    int exp10 = d.exp10;
-    if (keep == 0)
-        kept = kept.at(0) >= QLatin1Char('5') ? QStringLiteral("1") : QStringLiteral("0");
-    else if (roundDigits(kept, keep))
-        ++exp10;  // 9.99 became 10.0
-    // Places past the digits kept, down to 10^-decimals, are zeros.
-    const qsizetype places = qsizetype(exp10) + 1 + decimals;
-    if (kept.size() < places) kept += QString(places - kept.size(), QLatin1Char('0'));
-    // kept is the value times 10^decimals, as a whole number.
-    if (kept.size() <= decimals) kept = QString(decimals - kept.size() + 1, QLatin1Char('0')) + kept;
-    QString ip = kept.left(kept.size() - decimals);
-    while (ip.size() > 1 && ip.startsWith(QLatin1Char('0'))) ip.remove(0, 1);
-    return decimals > 0 ? ip + QLatin1Char('.') + kept.right(decimals) : ip;
+    if (!std::isfinite(v)) return decimalDigitsOf(Decimal{QStringLiteral("0")}, decimals, digits);
+    return decimalDigitsOf(decimalOf(v), decimals, digits);
+}
+QString decimalDigits(const Real& v, int decimals, int digits) {
+    return decimalDigitsOf(decimalOf(checked(v)), decimals, digits);
 }
 
 QString answer(double v, int decimals, int digits) {
     checked(v);
-    decimals = std::max(0, decimals);
-    digits = std::clamp(digits, 3, DoubleDigits);
     if (v == 0.0) return fixed(0.0, decimals);
-    const double a = std::fabs(v);
-    // The exponent of the value at the digits it holds, and at three digits.
-    const int exp10 = exponent(a, digits);
-    const int exp3 = exponent(a, 3);
-    if (exp10 >= 15 || exp3 < -3) return scientific(v);
-    int shown = std::max(decimals, 2 - exp3);
-    const int held = digits - 1 - exp10;  // decimals the computation holds
-    const bool cut = shown > held;
-    if (cut) shown = std::max(0, held);
-    QString plain = decimalDigits(a, shown, digits);
-    if (cut) {
-        // Past the digits held the window's decimals give way to the shortest
-        // text that still shows three significant digits.
-        qsizetype keep = plain.indexOf(QLatin1Char('.'));
-        if (keep >= 0) {
-            keep += std::max(0, 2 - exp3);
-            while (plain.size() - 1 > keep && plain.endsWith(QLatin1Char('0'))) plain.chop(1);
-            if (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
-        }
-    }
-    if (v < 0) plain.prepend(QLatin1Char('-'));
-    return regional(plain, true);
+    return answerOf(decimalOf(v), decimals, digits);
 }
+QString answer(const Real& v, int decimals, int digits) { return answerOf(decimalOf(checked(v)), decimals, digits); }
 
-QString whole(double v) {
-    checked(v);
-    if (std::fabs(v) >= 1e15) return scientific(v);
-    // Rounded once from the decimal, as the other forms.
-    const QString plain = decimalDigits(v, 0);
-    return v < 0 && plain != QLatin1String("0") ? QLatin1Char('-') + plain : plain;
-}
-
-double held(double v, double scale, int digits) {
-    checked(v);
-    const double top = std::max(std::fabs(v), std::fabs(checked(scale)));
-    if (v == 0.0 || top == 0.0) return v;
-    // The last place `digits` digits of the largest magnitude reach.
-    const int place = exponent(top, digits) - (std::clamp(digits, 1, DoubleDigits) - 1);
-    const QString plain = decimalDigits(v, std::max(0, -place), digits);
-    const double a = QLocale::c().toDouble(plain);
-    return v < 0 ? -a : a;
-}
+QString whole(double v) { return wholeOf(decimalOf(checked(v))); }
+QString whole(const Real& v) { return wholeOf(decimalOf(checked(v))); }
 
 double roundDecimal(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -383,19 +428,7 @@ double roundDecimal(double v, int decimals) {
     return checked(std::round(decimal) / scale);
 }
 
-QString scientific(double v, int decimals) {
-    checked(v);
-    decimals = std::max(0, decimals);
-    // Rounded once, from the decimal the value stands for, as fixed answers are.
-    Decimal d = v == 0.0 ? Decimal{QStringLiteral("0"), 0} : decimalOf(std::fabs(v));
-    if (roundDigits(d.digits, decimals + 1)) ++d.exp10;
-    if (d.digits.size() < decimals + 1) d.digits += QString(decimals + 1 - d.digits.size(), QLatin1Char('0'));
-    QString s = d.digits.left(1);
-    if (decimals > 0) s += QLatin1Char('.') + d.digits.mid(1, decimals);
-    s += QLatin1String(d.exp10 < 0 ? "E-" : "E+") +
-         QString::number(std::abs(d.exp10)).rightJustified(2, QLatin1Char('0'));  // 4.50E+01
-    if (v < 0) s.prepend(QLatin1Char('-'));
-    return withDecimalPoint(s);
-}
+QString scientific(double v, int decimals) { return scientificOf(decimalOf(checked(v)), decimals); }
+QString scientific(const Real& v, int decimals) { return scientificOf(decimalOf(checked(v)), decimals); }
 
 }  // namespace Num

@@ -38,8 +38,8 @@ frmEnergyChange::frmEnergyChange() : CalculatorForm(energyChange(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmEnergyChange::calculate() {
-    const double m = number(Text1), dT = number(Text2), c = number(Text3);
-    const double q = m * dT * c;
+    const Num::Real m = number(Text1), dT = number(Text2), c = number(Text3);
+    const Num::Real q = Num::checked(m * dT * c);
     const QString times = QStringLiteral(" * ");
     return Result{q, Num::text(m) + times + Num::text(dT) + times + Num::text(c)};
 }

@@ -28,9 +28,11 @@ CalculatorForm::Design freezing(frmFreezing& w) {
               .toolTip = QStringLiteral("Of the solute; for an ionic solute, times the number of ions.")},
     };
     s.frameName = BIND(w, Frame1);
+    // The constant and the solvent's own temperature are those of freezing or of
+    // boiling: a new option empties them; the molality keeps its meaning.
     s.options = {
-        Option{.name = BIND(w, opt1), .caption = QStringLiteral("Freezing point")},
-        Option{.name = BIND(w, opt2), .caption = QStringLiteral("Boiling point")},
+        Option{.name = BIND(w, opt1), .caption = QStringLiteral("Freezing point"), .emptied = {0, 1}},
+        Option{.name = BIND(w, opt2), .caption = QStringLiteral("Boiling point"), .emptied = {0, 1}},
     };
     s.layout.optionsInRow = true;
     s.answer.box = BIND(w, Text4);
@@ -143,8 +145,8 @@ void frmFreezing::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmFreezing::calculate() {
-    const double k = number(Text1), t = number(Text2), m = number(Text3);
-    const double change = Num::checked(k * m);
+    const Num::Real k = number(Text1), t = number(Text2), m = number(Text3);
+    const Num::Real change = Num::checked(k * m);
     const QString work = QStringLiteral(" (") + Num::text(k) + QStringLiteral(" * ") + Num::text(m) +
                          QStringLiteral(")");
     if (opt2->isChecked()) return Result{Num::checked(t + change), Num::text(t) + QStringLiteral(" +") + work};

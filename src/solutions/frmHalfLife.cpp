@@ -75,7 +75,7 @@ void frmHalfLife::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmHalfLife::calculate() {
-    const long double h = extended(Text1), i = extended(Text2), last = extended(Text4);
+    const Num::Real h = number(Text1), i = number(Text2), last = number(Text4);
     if (option() == Quantity)
         return Result{Energy::halfLifeQuantity(h, i, last), Num::text(number(Text2)) + QStringLiteral(" * (1/2) ^ (") +
                                                                  Num::text(number(Text4)) + QStringLiteral(" / ") + Num::text(number(Text1)) +

@@ -98,7 +98,7 @@ std::optional<CalculatorForm::Result> frmThermoData::calculate() {
     default:
         break;
     }
-    const double dH = Energy::enthalpyChange(number(Text2), number(Text5), number(Text3), number(Text1));
+    const Num::Real dH = Energy::enthalpyChange(number(Text2), number(Text5), number(Text3), number(Text1));
     return Result{dH, QStringLiteral("(") + t2 + QStringLiteral(" * ") + Text5->text() + QStringLiteral(") - (") + t3 +
                           QStringLiteral(" * ") + t1 + QStringLiteral(")")};
 }

@@ -484,9 +484,9 @@ private slots:
                                << QString::fromLatin1(button) << QString::fromLatin1(work) << QString::fromUtf8(shown);
         };
         row("273.1505 K to C", "frmTemperatures", "", "Text1=273.1505", "cmdKToC", "Text3", "273.1505 - 273.15  =  0.0005");
-        // (32.0001 - 32) x 5/9 = 0.0000555555555..., to the 13th decimal 32.0001 holds
+        // (32.0001 - 32) x 5/9 = 0.0000555555555...: the difference is exact in decimals, so 15 true figures
         row("32.0001 F to C", "frmTemperatures", "", "Text1=32.0001", "cmdFToC", "Text3",
-            "5/9  x  (32.0001- 32)  =  5.55555556E-05");
+            "5/9  x  (32.0001- 32)  =  5.55555555555556E-05");
         row("0.0001 C to K", "frmTemperatures", "", "Text1=0.0001", "cmdCToK", "Text3", "0.0001 + 273.15  =  273.1501");
         // 101.3 - 3.17 kPa of dry gas
         row("Dalton's dry pressure", "frmDalton", "opt1", "Text1=25;Text2=1;Text3=101.3;Text5=101.3", "cmdOk", "Text7",

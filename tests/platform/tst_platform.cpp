@@ -1,6 +1,7 @@
 // The platform layer: number texts, the key filter, message boxes and the
 // window registry, driven as the windows use them.
 #include <QApplication>
+#include <functional>
 #include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,9 +155,10 @@ public:
 // a member with no row at all.
 class NamedMember : public RowShape {
 public:
-    NamedMember() : RowShape({BIND(*this, Text1), NAMED(Text2)}) {}
+    NamedMember() : RowShape({BIND(*this, Text1), NAMED(Text2), BIND(*this, Text3)}) {}
     QLineEdit* Text1;
     QLineEdit* Text2;
+    QLineEdit* Text3;
 };
 class RowlessMember : public RowShape {
 public:
@@ -272,7 +274,7 @@ private slots:
         QTest::newRow("chooser's default")
             << "ChooserTypo" << "ChooserTypo: the default button names \"cmdGraham\", which is not one QPushButton of the window";
         QTest::newRow("named, not bound")
-            << "NamedMember" << "NamedMember: the member declared after Text1 is bound by no row and set by nothing";
+            << "NamedMember" << "NamedMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
         QTest::newRow("no row") << "RowlessMember"
                                 << "RowlessMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
         QTest::newRow("frame without a row")
@@ -431,6 +433,85 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // Decimal numbers: typed texts and their sums, products and quotients
+    // exact, every form rounded once from them, faults as the double ones.
+    void decimalNumbers_data() {
+        using Num::Real;
+        auto typed = [](const char* t) { return Num::toReal(QString::fromLatin1(t)); };
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        // 52.29455 * 196.966569 is 10,300.27809089895 exactly: a tie at the 15th figure.
+        const Real gold = typed("52.29455") * typed("196.966569");
+        QTest::newRow("product's tie, text") << Num::text(gold) << "10300.278090899";
+        QTest::newRow("product's tie, 7 digits") << Num::text(gold, Num::ShortDigits) << "10300.28";
+        QTest::newRow("product, answer") << Num::answer(gold) << "10,300.278";
+        QTest::newRow("tie at 15 digits, answer") << Num::answer(typed("2.9834167") * typed("54.938045"), 13)
+                                                  << "163.903080918352";
+        QTest::newRow("tie below the half") << Num::answer(typed("7.129225") * typed("196.966569"), 12)
+                                            << "1,404.21898787903";
+        QTest::newRow("quotient and back") << Num::text(typed("1.5") / 7 * 7) << "1.5";
+        QTest::newRow("tenths add up") << Num::text(typed("0.1") + typed("0.2") - typed("0.3")) << "0";
+        QTest::newRow("sixteen-digit tie, whole") << Num::whole(typed("123456789012346.5")) << "123456789012347";
+        QTest::newRow("rounds up to 10^15") << Num::whole(typed("999999999999999.5")) << "1.00E+15";
+        QTest::newRow("scientific tie") << Num::scientific(typed("-1.125E-7")) << "-1.13E-07";
+        QTest::newRow("fixed of a negative zero") << Num::fixed(typed("-0.0004")) << "0.000";
+        QTest::newRow("fixed grouping") << Num::fixed(typed("1234567.8915")) << "1,234,567.892";
+        QTest::newRow("digits and decimals") << Num::decimalDigits(typed("0.08995"), 4) << "0.0900";
+        QTest::newRow("below the double range") << Num::text(typed("1E-400")) << "0";
+        QTest::newRow("constant from text") << Num::text(Real("0.0821") * 1000) << "82.1";
+        QTest::newRow("square root") << Num::text(Num::sqrt(typed("2"))) << "1.4142135623731";
+        QTest::newRow("log of 2") << Num::text(Num::log(Real(2))) << "0.693147180559945";
+        QTest::newRow("half-life power") << Num::text(Num::pow(Real("0.5"), typed("2.5"))) << "0.176776695296637";
+        QTest::newRow("whole power exact") << Num::text(Num::pow(typed("3.5E-5"), 2)) << "1.225E-09";
+        QTest::newRow("exp") << Num::text(Num::exp(Real(1))) << "2.71828182845905";
+        QTest::newRow("binary at 15 digits") << Num::text(Num::fromBinary(0.1 + 0.2)) << "0.3";
+        QTest::newRow("long double shortest") << Num::text(Num::fromBinary(10300.27809089895L)) << "10300.278090899";
+    }
+    void decimalNumbers() {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+
+    void decimalFaults_data() {
+        using Num::Real;
+        QTest::addColumn<std::function<void()>>("run");
+        QTest::addColumn<QString>("fault");
+        auto row = [](const char* name, std::function<void()> f, const char* fault) {
+            QTest::newRow(name) << f << QString::fromLatin1(fault);
+        };
+        row("typed beyond the double range", [] { Num::toReal(QStringLiteral("1E309")); }, "Overflow");
+        row("typed no number", [] { Num::toReal(QStringLiteral("1.2.3")); }, "Type mismatch");
+        row("typed blank", [] { Num::toReal(QString()); }, "Type mismatch");
+        row("quotient by 0", [] { Num::div(Real(1), Real(0)); }, "Division by zero");
+        row("slash by 0", [] { (void)(Real(1) / Real(0)); }, "Division by zero");
+        row("product beyond the range", [] { Num::checked(Num::toReal(QStringLiteral("1E308")) * 10); }, "Overflow");
+        row("answer beyond the range", [] { Num::answer(Num::toReal(QStringLiteral("1E308")) * 10); }, "Overflow");
+        row("shown beyond the largest double", [] { Num::text(Num::toReal(QStringLiteral("1.7976931348623157E+308")) - 273); },
+            "Overflow");
+        row("root of a negative", [] { Num::sqrt(Real(-1)); }, "Invalid procedure call or argument");
+        row("log of 0", [] { Num::log(Real(0)); }, "Invalid procedure call or argument");
+        row("fractional power of a negative", [] { Num::pow(Real(-8), Real("0.5")); },
+            "Invalid procedure call or argument");
+        row("0 to a negative power", [] { Num::pow(Real(0), Real(-1)); }, "Division by zero");
+        row("huge power", [] { Num::pow(Real(10), Num::toReal(QStringLiteral("1E300"))); }, "Overflow");
+        row("exp beyond the range", [] { Num::exp(Real(1000)); }, "Overflow");
+        row("binary infinity", [] { Num::fromBinary(std::numeric_limits<double>::infinity()); }, "Overflow");
+        row("binary nan", [] { Num::fromBinary(std::nan("")); }, "Invalid procedure call or argument");
+    }
+    void decimalFaults() {
+        QFETCH(std::function<void()>, run);
+        QFETCH(QString, fault);
+        QString seen = QStringLiteral("none");
+        try {
+            run();
+        } catch (const RuntimeFault& f) {
+            seen = f.description();
+        }
+        QCOMPARE(seen, fault);
+        QCOMPARE(Num::pow(Num::Real(0), Num::Real(0)), Num::Real(1));
+    }
+
     void formattedAnswers_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
@@ -473,7 +554,6 @@ private slots:
         QTest::newRow("single, a tie at the seventh digit") << Num::answer(2092882.5, 3, Num::ShortDigits) << "2,092,883";
         QTest::newRow("a tie at the third decimal") << Num::answer(1.0625) << "1.063";
         QTest::newRow("short text of a tie") << Num::text(2092882.5, Num::ShortDigits) << "2092883";
-        QTest::newRow("held to its operands") << Num::text(Num::held(273.1505 - 273.15, 273.1505)) << "0.0005";
         QTest::newRow("single, noise dropped") << Num::answer(double(499.400024f), 6, Num::ShortDigits) << "499.4";
         QTest::newRow("single, three digits stay") << Num::answer(0.5, 14, Num::ShortDigits) << "0.500";
         QTest::newRow("single, whole digits")

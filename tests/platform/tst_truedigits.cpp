@@ -1,12 +1,15 @@
 // Every figure an answer box shows is a true figure: random problems typed
 // into every calculator and conversion window, each answer compared with the
-// same formula worked in long double from the same decimal texts and rounded
-// once by the answer rule.
+// same formula worked exactly (rational arithmetic; a root, logarithm or
+// fractional power in 100-digit binary) from the same decimal texts, and
+// rounded once by the answer rule.
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +23,90 @@ using namespace TestSupport;
 
 namespace {
 
-using Values = QList<long double>;
-using Formula = std::function<long double(const Values&)>;
+namespace bmp = boost::multiprecision;
+using Rational = bmp::cpp_rational;
+using Wide = bmp::cpp_bin_float_100;
+
+// A value worked apart from the program: exact for + - * /; not-a-number
+// stands for an empty box.
+struct X {
+    Rational q;
+    bool nan = false;
+    X() = default;
+    X(int v) : q(v) {}
+    // A decimal text, exactly ("0.0821", "6.02E23", "-1.5").
+    explicit X(const char* text) : X(QString::fromLatin1(text)) {}
+    explicit X(const QString& text) {
+        QString t = text.trimmed().toUpper();
+        if (t.isEmpty()) {
+            nan = true;
+            return;
+        }
+        int exp10 = 0;
+        if (const qsizetype e = t.indexOf(u'E'); e >= 0) {
+            exp10 = t.mid(e + 1).toInt();
+            t.truncate(e);
+        }
+        const bool negative = t.startsWith(u'-');
+        if (negative || t.startsWith(u'+')) t.remove(0, 1);
+        if (const qsizetype point = t.indexOf(u'.'); point >= 0) {
+            exp10 -= int(t.size() - point - 1);
+            t.remove(point, 1);
+        }
+        while (t.startsWith(u'0')) t.remove(0, 1);  // a leading 0 would read as octal
+        q = Rational(bmp::cpp_int(t.isEmpty() ? std::string("0") : t.toStdString()));
+        const Rational scale = Rational(bmp::pow(bmp::cpp_int(10), std::abs(exp10)));
+        q = exp10 >= 0 ? Rational(q * scale) : Rational(q / scale);
+        if (negative) q = -q;
+    }
+    static X of(const Wide& w) {
+        X x;
+        x.q = w.convert_to<Rational>();
+        return x;
+    }
+    Wide wide() const { return Wide(bmp::numerator(q)) / Wide(bmp::denominator(q)); }
+    double toDouble() const { return q.convert_to<double>(); }
+};
+X made(const Rational& q, bool nan) {
+    X x;
+    x.q = q;
+    x.nan = nan;
+    return x;
+}
+X operator+(const X& a, const X& b) { return made(a.q + b.q, a.nan || b.nan); }
+X operator-(const X& a, const X& b) { return made(a.q - b.q, a.nan || b.nan); }
+X operator-(const X& a) { return made(-a.q, a.nan); }
+X operator*(const X& a, const X& b) { return made(a.q * b.q, a.nan || b.nan); }
+X operator/(const X& a, const X& b) {
+    if (a.nan || b.nan || b.q == 0) return made(0, true);
+    return made(a.q / b.q, false);
+}
+bool isnan(const X& x) { return x.nan; }
+X sqrt(const X& x) { return X::of(bmp::sqrt(x.wide())); }
+X log(const X& x) { return X::of(bmp::log(x.wide())); }
+X log10(const X& x) { return X::of(bmp::log10(x.wide())); }
+X round(const X& x) { return X::of(bmp::round(x.wide())); }
+// A whole power exactly; any other in 100-digit binary.
+X pow(const X& base, const X& e) {
+    if (base.nan || e.nan) return made(0, true);
+    if (bmp::denominator(e.q) == 1 && bmp::abs(e.q) < 1000) {
+        const int n = bmp::numerator(e.q).convert_to<int>();
+        Rational r = 1;
+        for (int i = 0; i < std::abs(n); ++i) r *= base.q;
+        return made(n < 0 ? Rational(1) / r : r, false);
+    }
+    // Far beyond the double range either way: no answer to compare (and slow to work).
+    if (std::fabs(e.toDouble() * std::log10(std::fabs(base.toDouble()))) > 100000) return made(0, true);
+    return X::of(bmp::pow(base.wide(), e.wide()));
+}
+
+using Values = QList<X>;
+using Formula = std::function<X(const Values&)>;
 
 // ---- The answer rule, worked apart from the program ----
 
-// |v| to 15 significant digits: the digits and the exponent of the first.
+// |v|'s first 60 significant digits (cut, not rounded) and the exponent of
+// the first: enough to round once at any place an answer shows.
 struct Digits {
     QString d;
     int e = 0;
@@ -47,23 +128,35 @@ bool roundTo(QString& d, int keep) {
     return true;
 }
 
-Digits digits15(long double v) {
-    if (!std::isfinite(v)) return {QStringLiteral("<not finite>"), 0};
-    // All 21 digits a long double holds, then 15 of them, a tie away from zero.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.20Le", std::fabs(v));
-    Digits out;
-    out.d = QString(QLatin1Char(buf[0])) + QString::fromLatin1(buf + 2, 20);
-    out.e = std::atoi(std::strchr(buf, 'e') + 1);
-    if (roundTo(out.d, 15)) ++out.e;
-    return out;
+constexpr int ExactDigits = 60;
+
+Digits exact(const X& x) {
+    if (x.nan) return {QStringLiteral("<not a number>"), 0};
+    const Rational v = bmp::abs(x.q);
+    if (v == 0) return {QString(ExactDigits, u'0'), 0};
+    const bmp::cpp_int num = bmp::numerator(v), den = bmp::denominator(v);
+    int e = int(num.str().size()) - int(den.str().size());
+    auto tenTo = [](int n) { return bmp::cpp_int(bmp::pow(bmp::cpp_int(10), unsigned(n))); };
+    auto atLeast = [&](int k) {  // v >= 10^k
+        return k >= 0 ? num >= den * tenTo(k) : num * tenTo(-k) >= den;
+    };
+    while (atLeast(e + 1)) ++e;
+    while (!atLeast(e)) --e;
+    const int shift = ExactDigits - 1 - e;
+    const bmp::cpp_int scaled =
+        shift >= 0 ? bmp::cpp_int(num * tenTo(shift) / den) : bmp::cpp_int(num / (den * tenTo(-shift)));
+    return {QString::fromStdString(scaled.str()), e};
 }
 
-QString scientific(long double v) {
-    Digits x = digits15(v);
-    if (v == 0) x = {QStringLiteral("000"), 0};
-    if (roundTo(x.d, 3)) ++x.e;
-    return (v < 0 ? QStringLiteral("-") : QString()) + x.d.left(1) + u'.' + x.d.mid(1, 2) + u'E' +
+// The digits rounded once to `keep` significant digits.
+Digits rounded(Digits x, int keep) {
+    if (roundTo(x.d, keep)) ++x.e;
+    return x;
+}
+
+QString scientific(const X& v) {
+    Digits x = v.q == 0 ? Digits{QStringLiteral("000"), 0} : rounded(exact(v), 3);
+    return (v.q < 0 ? QStringLiteral("-") : QString()) + x.d.left(1) + u'.' + x.d.mid(1, 2) + u'E' +
            (x.e < 0 ? u'-' : u'+') + QString::number(std::abs(x.e)).rightJustified(2, u'0');
 }
 
@@ -78,29 +171,33 @@ QString grouped(const QString& units) {
 }
 
 // `decimals` places, at least three significant digits, grouped; scientific
-// below 0.001 and from 10^15 up.
-QString fixed(long double v, int decimals) {
-    if (v == 0) return decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
-    const Digits x = digits15(v);
-    QString three = x.d;
-    const int e3 = roundTo(three, 3) ? x.e + 1 : x.e;
-    if (x.e >= 15 || e3 < -3) return scientific(v);
-    const int shown = std::max(decimals, 2 - e3);
-    if (shown > 14 - x.e) return QStringLiteral("<more places than 15 digits hold>");
+// below 0.001 and from 10^15 up (at 15 digits).
+QString fixed(const X& v, int decimals) {
+    if (v.q == 0) return decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    const Digits x = exact(v);
+    const int e15 = rounded(x, 15).e, e3 = rounded(x, 3).e;
+    if (e15 >= 15 || e3 < -3) return scientific(v);
+    int shown = std::max(decimals, 2 - e3);
+    // Past the 15th figure the decimals give way: the places up to it, their
+    // trailing zeros dropped down to three significant figures.
+    const bool cut = shown > 14 - e15;
+    if (cut) shown = std::max(0, 14 - e15);
     QString d = x.d;
     const int e = roundTo(d, x.e + 1 + shown) ? x.e + 1 : x.e;
-    d = d.leftJustified(e + 1 + shown, u'0');
+    d = d.leftJustified(e + 1 + shown, u'0').left(e + 1 + shown);
     const QString units = e < 0 ? QStringLiteral("0") : d.left(e + 1);
-    const QString places = e < 0 ? (QString(-e - 1, u'0') + d).left(shown) : d.mid(e + 1);
-    const QString out = (v < 0 ? QStringLiteral("-") : QString()) + grouped(units);
-    return shown > 0 ? out + u'.' + places : out;
+    QString places = e < 0 ? (QString(-e - 1, u'0') + d).left(shown) : d.mid(e + 1);
+    if (cut)
+        while (places.size() > std::max(0, 2 - e3) && places.endsWith(u'0')) places.chop(1);
+    const QString out = (v.q < 0 ? QStringLiteral("-") : QString()) + grouped(units);
+    return places.isEmpty() ? out : out + u'.' + places;
 }
 
 // The default text form at `n` significant digits, trailing zeros dropped.
-QString plain(long double v, int n) {
-    if (v == 0) return QStringLiteral("0");
-    Digits x = digits15(v);
-    if (roundTo(x.d, n)) ++x.e;
+QString plain(const X& v, int n) {
+    if (v.q == 0) return QStringLiteral("0");
+    Digits x = rounded(exact(v), n);
+    x.d.truncate(n);
     while (x.d.size() > 1 && x.d.endsWith(u'0')) x.d.chop(1);
     QString out;
     if (x.e >= n || x.e < -4) {
@@ -112,12 +209,13 @@ QString plain(long double v, int n) {
         const QString d = x.d.leftJustified(x.e + 1, u'0');
         out = d.left(x.e + 1) + (d.size() > x.e + 1 ? u'.' + d.mid(x.e + 1) : QString());
     }
-    return v < 0 ? u'-' + out : out;
+    return v.q < 0 ? u'-' + out : out;
 }
 
 enum class Shape { Window, Fixed, Scientific, Short, Double };
 
-QString expectedText(long double v, Shape s, int decimals) {
+QString expectedText(const X& v, Shape s, int decimals) {
+    if (v.nan) return QStringLiteral("<not a number>");
     switch (s) {
     case Shape::Fixed: return fixed(v, decimals);
     case Shape::Scientific: return scientific(v);
@@ -128,12 +226,34 @@ QString expectedText(long double v, Shape s, int decimals) {
     return QStringLiteral("<no shape>");
 }
 
-long double read(const QString& text) { return text.isEmpty() ? NAN : std::strtold(text.toLatin1().constData(), nullptr); }
+// True when the exact value lies on a tie where the shape rounds it: the
+// digits past the last one shown are a 5 and zeros.
+bool onTie(const X& v, Shape s, int decimals) {
+    if (v.nan || v.q == 0) return false;
+    const Digits x = exact(v);
+    int keep = 0;
+    switch (s) {
+    case Shape::Fixed: {
+        const int e15 = rounded(x, 15).e, e3 = rounded(x, 3).e;
+        if (e15 >= 15 || e3 < -3) return false;
+        keep = x.e + 1 + std::max(decimals, 2 - e3);
+        break;
+    }
+    case Shape::Double: keep = 15; break;
+    case Shape::Short: keep = 7; break;
+    default: return false;
+    }
+    if (keep < 1 || keep >= x.d.size()) return false;
+    const QString past = x.d.mid(keep);
+    return past.at(0) == u'5' && past.mid(1).count(u'0') == past.size() - 1;
+}
+
+X read(const QString& text) { return X(text); }
 
 // The stored vapour pressure of water at a whole degree, as the decimal it stands for.
-long double vapour(long double celsius) {
-    const std::optional<double> p = WaterVapourLookup::pressure(double(celsius));
-    return p ? read(QString::number(*p, 'g', 15)) : NAN;
+X vapour(const X& celsius) {
+    const std::optional<double> p = WaterVapourLookup::pressure(celsius.toDouble());
+    return p ? X(QString::number(*p, 'g', 15)) : made(0, true);
 }
 
 // ---- Drawn inputs ----
@@ -213,7 +333,7 @@ QList<Case> cases() {
         return t.last();
     };
     using V = const Values&;
-    constexpr long double R = 0.0821L, Stp = 22.4L, F = 96500, Pi = 3.14159265L;
+    const X R("0.0821"), Stp("22.4"), F(96500), Pi("3.14159265");
 
     // Gases
     for (int o : {0, 1})
@@ -232,7 +352,7 @@ QList<Case> cases() {
     add("frmCombinedLaws", "over water", -1,
         {dec("Text1", 0.1, 900), dec("Text2", 110, 900), {"Text3", Kind::WholeCelsiusKelvin, 0, 100},
          dec("Text4", 50, 900), dec("Text5", 50, 900)},
-        [](V v) { return v[0] * (v[1] - vapour(std::round(v[2] - 273.15L))) / v[3] * v[4] / v[2]; })
+        [](V v) { return v[0] * (v[1] - vapour(round(v[2] - X("273.15")))) / v[3] * v[4] / v[2]; })
         .prepare = [](Form* f) { child<QCheckBox>(f, "chk1")->setChecked(true); };
     add("frmDalton", "volume", 0,
         {whole("Text1", 0, 100), dec("Text2", 0.1, 900), dec("Text3", 110, 900), dec("Text5", 50, 900)},
@@ -245,7 +365,7 @@ QList<Case> cases() {
         add("frmGayLussac", o ? "temperature" : "pressure", o,
             {dec("Text1", 50, 900), dec("Text2", 50, 900), dec("Text3", 50, 900)},
             [](V v) { return v[0] * v[2] / v[1]; });
-    add("frmGrahams", "", -1, {dec("Text1", 2, 400), dec("Text2", 2, 400)}, [](V v) { return std::sqrt(v[1] / v[0]); });
+    add("frmGrahams", "", -1, {dec("Text1", 2, 400), dec("Text2", 2, 400)}, [](V v) { return sqrt(v[1] / v[0]); });
     const QList<Box> ideal{dec("Text2", 0.1, 900), dec("Text3", 0.1, 900), dec("Text4", 50, 900)};
     add("frmIdeal", "pressure", 0, ideal, [=](V v) { return R * (v[1] * v[2]) / v[0]; });
     add("frmIdeal", "volume", 1, ideal, [=](V v) { return R * (v[1] * v[2]) / v[0]; });
@@ -257,7 +377,7 @@ QList<Case> cases() {
     add("frmMassVolume", "mass", 1,
         {dec("Text1", 0.1, 900), dec("Text2", 50, 900), whole("Text3", 1, 6), whole("Text5", 1, 6),
          dec("Text6", 2, 400), dec("Text7", 50, 900)},
-        [](V v) { return v[5] * v[0] / (8.314L * v[1]) * v[3] / v[2] * v[4]; });
+        [](V v) { return v[5] * v[0] / (X("8.314") * v[1]) * v[3] / v[2] * v[4]; });
     add("frmMolarVolume", "mass", 0, {dec("Text1", 2, 400), dec("Text2", 0.1, 900)},
         [=](V v) { return v[1] * v[0] / Stp; });
     add("frmMolarVolume", "moles", 1, {dec("Text1", 2, 400), dec("Text2", 0.1, 900)}, [](V v) { return v[1] / v[0]; });
@@ -270,20 +390,28 @@ QList<Case> cases() {
         {whole("Text1", 0, 100), dec("Text2", 0.1, 900), dec("Text3", 2, 400), dec("Text4", 0.1, 900),
          dec("Text5", 2, 400)},
         [](V v) {
-            const long double ns = v[1] / v[2], nv = v[3] / v[4];
+            const X ns = v[1] / v[2], nv = v[3] / v[4];
             return vapour(v[0]) * (nv / (nv + ns));
         });
     add("frmVolumeVolume", "", -1, {dec("Text1", 0.1, 900), whole("Text2", 1, 9), whole("Text3", 1, 9)},
         [](V v) { return v[2] / v[1] * v[0]; });
 
     // Formulas and moles
+    // Weight times occurrence summed; occurrences summing to more than 1.5 are percentages.
+    auto average = [](V v) {
+        X sum, occurrences;
+        for (qsizetype i = 0; i + 1 < v.size(); i += 2) {
+            sum = sum + v[i] * v[i + 1];
+            occurrences = occurrences + v[i + 1];
+        }
+        return occurrences.q > Rational(3, 2) ? sum / 100 : sum;
+    };
     add("frmAverageMass", "percentages", -1,
         {dec("Text1", 1, 250), dec("Text2", 1, 99), dec("Text3", 1, 250), dec("Text4", 1, 99), dec("Text5", 1, 250),
          dec("Text6", 1, 99)},
-        [](V v) { return (v[0] * v[1] + v[2] * v[3] + v[4] * v[5]) / 100; });
+        average);
     add("frmAverageMass", "fractions", -1,
-        {dec("Text1", 1, 250), dec("Text2", 0.01, 0.75), dec("Text3", 1, 250), dec("Text4", 0.01, 0.75)},
-        [](V v) { return v[0] * v[1] + v[2] * v[3]; });
+        {dec("Text1", 1, 250), dec("Text2", 0.01, 0.75), dec("Text3", 1, 250), dec("Text4", 0.01, 0.75)}, average);
     add("frmMass", "from the reactant", -1,
         {whole("Text14", 1, 6), dec("Text1", 0.1, 900), dec("Text6", 2, 400), whole("Text17", 1, 6),
          {"Text4", Kind::Empty}, dec("Text9", 2, 400)},
@@ -307,15 +435,15 @@ QList<Case> cases() {
                            {"atoms to moles", "optMoles3", "optMoles4", 2, 0},
                            {"atoms to grams", "optMoles3", "optMoles5", 2, 1}};
     // The amount in each unit as moles, and moles as each unit, with N atoms a mole.
-    auto convert = [](int from, int to, long double n, long double a, long double w) {
-        const long double mol = from == 0 ? a : from == 1 ? a / w : a / n;
+    auto convert = [](int from, int to, X n, X a, X w) {
+        const X mol = from == 0 ? a : from == 1 ? a / w : a / n;
         return to == 0 ? mol : to == 1 ? (from == 2 ? a / n * w : mol * w) : (from == 1 ? a / w * n : mol * n);
     };
     for (const Units& u : moles) {
         Case& c = add("fmrMoles", u.tag, -1,
                       {u.fromUnit == 2 ? dec("txtMoles1", 1e18, 9e25) : dec("txtMoles1", 0.01, 900),
                        {"txtMoles2", Kind::Untouched}},
-                      [=](V v) { return convert(u.fromUnit, u.toUnit, 6.023E23L, v[0], v[1]); });
+                      [=](V v) { return convert(u.fromUnit, u.toUnit, X("6.023E23"), v[0], v[1]); });
         c.shape = u.toUnit == 0 ? Shape::Fixed : u.toUnit == 1 ? Shape::Double : Shape::Scientific;
         c.decimals = 3;
         // The units, then an element from the window's own list, whose weight fills the weight box.
@@ -326,6 +454,16 @@ QList<Case> cases() {
             list->setCurrentRow(g.bounded(list->count()));
         };
     }
+    // A weight typed over the chosen element's (gold): any weight of up to 16 figures.
+    Case& typed = add("fmrMoles", "moles to grams, weight typed", -1,
+                      {dec("txtMoles1", 0.01, 900), dec("txtMoles2", 2, 400)}, [](V v) { return v[0] * v[1]; });
+    typed.shape = Shape::Double;
+    typed.prepare = [](Form* f) {
+        child<QLineEdit>(f, "txtMoles1")->setText(QStringLiteral("1"));  // the units answer to an amount
+        click(f, "optMoles1");
+        click(f, "optMoles5");
+        child<QListWidget>(f, "lstList1")->setCurrentRow(78);
+    };
     const Units weights[] = {{"molecules to grams", "Option1", "Option5", 2, 1},
                              {"molecules to moles", "Option1", "Option6", 2, 0},
                              {"grams to molecules", "Option2", "Option4", 1, 2},
@@ -335,7 +473,7 @@ QList<Case> cases() {
     for (const Units& u : weights)
         add("frmWeightCalculations", u.tag, u.from[6] - '1',
             {dec("Text1", 2, 400), u.fromUnit == 2 ? dec("Text2", 1e18, 9e25) : dec("Text2", 0.01, 900)},
-            [=](V v) { return convert(u.fromUnit, u.toUnit, 6.02E23L, v[1], v[0]); })
+            [=](V v) { return convert(u.fromUnit, u.toUnit, X("6.02E23"), v[1], v[0]); })
             .prepare = [u](Form* f) { click(f, u.to); };
 
     // Measurements
@@ -345,23 +483,23 @@ QList<Case> cases() {
     add("frmDensity", "volume", 2, density, [](V v) { return v[1] / v[0]; });
     struct Pair {
         const char* button;
-        long double (*toMetric)(long double);
-        long double (*toEnglish)(long double);
+        X (*toMetric)(const X&);
+        X (*toEnglish)(const X&);
         int decimals;
     };
     const Pair pairs[] = {
-        {"cmdPToK", [](long double x) { return x * 0.454L; }, [](long double x) { return x / 454 * 1000; }, 3},
-        {"cmdPToG", [](long double x) { return x * 454; }, [](long double x) { return x / 454; }, 6},
-        {"cmdOToK", [](long double x) { return x * 28.3L / 1000; }, [](long double x) { return x / 0.02837L; }, 3},
-        {"cmdOToG", [](long double x) { return x * 28.3L; }, [](long double x) { return x / 28.3L; }, 3},
-        {"cmdFToM", [](long double x) { return x / 3.281L; }, [](long double x) { return x * 3.281L; }, 3},
-        {"cmdFToC", [](long double x) { return x * 30.5L; }, [](long double x) { return x / 30.5L; }, 3},
-        {"cmdIToM", [](long double x) { return x / 39.37L; }, [](long double x) { return x * 39.37L; }, 3},
-        {"cmdIToC", [](long double x) { return x * 2.54L; }, [](long double x) { return x / 2.54L; }, 3},
-        {"cmdLToG", [](long double x) { return x / 0.264L; }, [](long double x) { return x * 0.264L; }, 3},
-        {"cmdLToOunces", [](long double x) { return x / 33.81L; }, [](long double x) { return x / 0.02958L; }, 3},
-        {"cmdMToG", [](long double x) { return x / 0.000264L; }, [](long double x) { return x / 3785.41L; }, 6},
-        {"cmdMToO", [](long double x) { return x / 0.0338L; }, [](long double x) { return x * 0.0338L; }, 3},
+        {"cmdPToK", [](const X& x) { return x * X("0.454"); }, [](const X& x) { return x / 454 * 1000; }, 3},
+        {"cmdPToG", [](const X& x) { return x * 454; }, [](const X& x) { return x / 454; }, 6},
+        {"cmdOToK", [](const X& x) { return x * X("28.3") / 1000; }, [](const X& x) { return x / X("0.02837"); }, 3},
+        {"cmdOToG", [](const X& x) { return x * X("28.3"); }, [](const X& x) { return x / X("28.3"); }, 3},
+        {"cmdFToM", [](const X& x) { return x / X("3.281"); }, [](const X& x) { return x * X("3.281"); }, 3},
+        {"cmdFToC", [](const X& x) { return x * X("30.5"); }, [](const X& x) { return x / X("30.5"); }, 3},
+        {"cmdIToM", [](const X& x) { return x / X("39.37"); }, [](const X& x) { return x * X("39.37"); }, 3},
+        {"cmdIToC", [](const X& x) { return x * X("2.54"); }, [](const X& x) { return x / X("2.54"); }, 3},
+        {"cmdLToG", [](const X& x) { return x / X("0.264"); }, [](const X& x) { return x * X("0.264"); }, 3},
+        {"cmdLToOunces", [](const X& x) { return x / X("33.81"); }, [](const X& x) { return x / X("0.02958"); }, 3},
+        {"cmdMToG", [](const X& x) { return x / X("0.000264"); }, [](const X& x) { return x / X("3785.41"); }, 6},
+        {"cmdMToO", [](const X& x) { return x / X("0.0338"); }, [](const X& x) { return x * X("0.0338"); }, 3},
     };
     for (const Pair& p : pairs)
         for (bool metric : {true, false}) {
@@ -372,13 +510,13 @@ QList<Case> cases() {
             c.decimals = p.decimals;
             c.prepare = [metric](Form* f) { click(f, metric ? "Option1" : "Option2"); };
         }
-    add("frmMassToWeight", "newtons", -1, {dec("Text1", 0.01, 9000)}, [](V v) { return v[0] * 9.81L; }).press =
+    add("frmMassToWeight", "newtons", -1, {dec("Text1", 0.01, 9000)}, [](V v) { return v[0] * X("9.81"); }).press =
         QStringLiteral("cmdKToN");
-    add("frmMassToWeight", "kilograms", -1, {dec("Text1", 0.01, 9000)}, [](V v) { return v[0] / 9.81L; }).press =
+    add("frmMassToWeight", "kilograms", -1, {dec("Text1", 0.01, 9000)}, [](V v) { return v[0] / X("9.81"); }).press =
         QStringLiteral("cmdNToK");
     for (int category = 0; category < 3; ++category) {
         Case& c = add("frmMetrics", "", category, {dec("txtMetric1", 0.01, 9000)},
-                      [](V v) { return v[0] * std::pow(10.0L, v[1] - v[2]); });
+                      [](V v) { return v[0] * pow(X(10), v[1] - v[2]); });
         c.tag = QStringList{QStringLiteral("mass"), QStringLiteral("distance"), QStringLiteral("volume")}[category];
         // Units 1 to 6: kilo, deka, the unit, deci, centi, milli.
         c.choose = [](Form* f, QRandomGenerator& g, Values& extra) {
@@ -393,15 +531,15 @@ QList<Case> cases() {
     }
     const struct {
         const char* button;
-        long double (*f)(long double);
+        X (*f)(const X&);
         double lo, hi;
     } temperatures[] = {
-        {"cmdFToC", [](long double t) { return (t - 32) * 5 / 9; }, -400, 3000},
-        {"cmdFToK", [](long double t) { return (t - 32) * 5 / 9 + 273.15L; }, -400, 3000},
-        {"cmdCToF", [](long double t) { return t * 9 / 5 + 32; }, -250, 3000},
-        {"cmdCToK", [](long double t) { return t + 273.15L; }, -250, 3000},
-        {"cmdKToF", [](long double t) { return (t - 273.15L) * 9 / 5 + 32; }, 0.01, 3000},
-        {"cmdKToC", [](long double t) { return t - 273.15L; }, 0.01, 3000},
+        {"cmdFToC", [](const X& t) { return (t - 32) * 5 / 9; }, -400, 3000},
+        {"cmdFToK", [](const X& t) { return (t - 32) * 5 / 9 + X("273.15"); }, -400, 3000},
+        {"cmdCToF", [](const X& t) { return t * 9 / 5 + 32; }, -250, 3000},
+        {"cmdCToK", [](const X& t) { return t + X("273.15"); }, -250, 3000},
+        {"cmdKToF", [](const X& t) { return (t - X("273.15")) * 9 / 5 + 32; }, 0.01, 3000},
+        {"cmdKToC", [](const X& t) { return t - X("273.15"); }, 0.01, 3000},
     };
     for (const auto& tc : temperatures) {
         auto f = tc.f;
@@ -411,13 +549,13 @@ QList<Case> cases() {
     }
     const struct {
         const char* button;
-        long double factor;  // multiplies; below 1: divides by its inverse
+        X factor;  // multiplies; below 1: divides by its inverse
         bool divide;
-    } times[] = {{"cmdYToD", 365.25L, false}, {"cmdDToH", 24, false},   {"cmdHToM", 60, false},
+    } times[] = {{"cmdYToD", X("365.25"), false}, {"cmdDToH", 24, false},   {"cmdHToM", 60, false},
                  {"cmdMToS", 60, false},      {"cmdSToM", 60, true},    {"cmdMToH", 60, true},
-                 {"cmdHToD", 24, true},       {"cmdDToY", 365.25L, true}};
+                 {"cmdHToD", 24, true},       {"cmdDToY", X("365.25"), true}};
     for (const auto& tc : times) {
-        const long double k = tc.factor;
+        const X k = tc.factor;
         const bool divide = tc.divide;
         add("frmTime", tc.button, -1, {dec("Text1", 0.01, 9000)},
             [k, divide](V v) { return divide ? v[0] / k : v[0] * k; })
@@ -430,10 +568,10 @@ QList<Case> cases() {
 
     // Solutions and energy
     for (int o : {0, 1})
-        add("frmAcids", o ? "pOH" : "pH", o, {dec("Text1", 1e-13, 14)}, [](V v) { return -std::log10(v[0]); });
+        add("frmAcids", o ? "pOH" : "pH", o, {dec("Text1", 1e-13, 14)}, [](V v) { return -log10(v[0]); });
     for (int o : {2, 3})
         add("frmAcids", o == 3 ? "OH- concentration" : "H3O+ concentration", o, {dec("Text1", 0.01, 14)},
-            [](V v) { return std::pow(10.0L, -v[0]); });
+            [](V v) { return pow(X(10), -v[0]); });
     for (int o : {0, 1})
         add("frmChangeOfState", o ? "boiling" : "melting", o,
             {dec("Text1", 0.1, 900), dec("Text2", 0.1, 900), dec("Text3", 2, 400)},
@@ -445,7 +583,7 @@ QList<Case> cases() {
          whole("Text8", 1, 3), dec("Text11", 0.001, 9), whole("Text9", 1, 3), dec("Text12", 0.001, 9)},
         [](V v) {
             // A second pair left empty is no factor.
-            auto term = [](long double c, long double a) { return std::isnan(c) ? 1.0L : std::pow(c, a); };
+            auto term = [](X c, X a) { return isnan(c) ? X(1) : pow(c, a); };
             return term(v[7], v[6]) * term(v[5], v[4]) / (term(v[3], v[2]) * term(v[1], v[0]));
         });
     add("frmFaradays", "grams", 0, {dec("Text1", 1, 90000), dec("Text2", 2, 400), whole("Text3", 1, 4)},
@@ -459,12 +597,12 @@ QList<Case> cases() {
             {dec("Text1", 0.1, 40), sgn("Text2", 0.1, 400), dec("Text3", 0.01, 9)},
             [o](V v) { return o ? v[1] + v[0] * v[2] : v[1] - v[0] * v[2]; });
     add("frmHalfLife", "time", 0, {dec("Text1", 0.01, 9000), dec("Text2", 1, 9000), dec("Text4", 0.1, 9000)},
-        [](V v) { return v[0] * (std::log(v[1] / v[2]) / std::log(2.0L)); })
+        [](V v) { return v[0] * (log(v[1] / v[2]) / log(X(2))); })
         .adjust = [](QRandomGenerator& g, QStringList& s) {
             while (!(s[2].toDouble() < s[1].toDouble())) s[2] = decimalText(g, 0.1, 9000);
         };
     add("frmHalfLife", "quantity", 1, {dec("Text1", 1, 9000), dec("Text2", 1, 9000), dec("Text4", 0.1, 900)},
-        [](V v) { return v[1] * std::pow(0.5L, v[2] / v[0]); });
+        [](V v) { return v[1] * pow(X("0.5"), v[2] / v[0]); });
     add("frmHenrys", "", -1, {dec("Text1", 0.0001, 9), dec("Text2", 0.1, 90)}, [](V v) { return v[0] * v[1]; });
     for (int o : {0, 1})
         add("frmMolarity", o ? "molality" : "molarity", o, {dec("Text1", 0.001, 900), dec("Text2", 0.01, 900)},
@@ -477,7 +615,7 @@ QList<Case> cases() {
         QStringLiteral("Text7");
     add("frmSolubilityConstants", "", -1,
         {dec("Text1", 1e-6, 0.9), whole("Text5", 1, 3), dec("Text2", 1e-6, 0.9), whole("Text6", 1, 3)},
-        [](V v) { return std::pow(v[2], v[3]) * std::pow(v[0], v[1]); });
+        [](V v) { return pow(v[2], v[3]) * pow(v[0], v[1]); });
     add("frmThermoData", "enthalpy", 0,
         {sgn("Text1", 0.1, 3000), sgn("Text2", 0.1, 3000), whole("Text3", 1, 6), whole("Text5", 1, 6)},
         [](V v) { return v[1] * v[3] - v[2] * v[0]; });
@@ -491,9 +629,9 @@ QList<Case> cases() {
             {dec("Text1", 0.01, 9), dec("Text2", 1, 900), dec("Text3", 0.01, 9), dec("Text4", 1, 900),
              whole("Text6", 1, 3)},
             [](V v) {
-                if (std::isnan(v[0])) return v[2] * v[3] / (v[4] * v[1]);
-                if (std::isnan(v[1])) return v[2] * v[3] / (v[4] * v[0]);
-                if (std::isnan(v[2])) return v[4] * v[0] * v[1] / v[3];
+                if (isnan(v[0])) return v[2] * v[3] / (v[4] * v[1]);
+                if (isnan(v[1])) return v[2] * v[3] / (v[4] * v[0]);
+                if (isnan(v[2])) return v[4] * v[0] * v[1] / v[3];
                 return v[4] * v[0] * v[1] / v[2];
             })
             .adjust = [](QRandomGenerator& g, QStringList& s) { s[g.bounded(4)] = QString(""); };
@@ -502,7 +640,7 @@ QList<Case> cases() {
         {dec("Text1", 0.01, 9), whole("Text6", 1, 2), dec("Text2", 1e-5, 0.9), whole("Text7", 1, 2),
          dec("Text3", 1e-5, 0.9), whole("Text8", 1, 2)},
         [](V v) {
-            return std::pow(v[4], v[5]) * std::pow(v[2], v[3]) / std::pow(v[0] - v[1] / v[3] * v[2], v[1]);
+            return pow(v[4], v[5]) * pow(v[2], v[3]) / pow(v[0] - v[1] / v[3] * v[2], v[1]);
         })
         .adjust = [](QRandomGenerator& g, QStringList& s) {
             // Product 1 leaves some of the reactant.
@@ -530,7 +668,7 @@ class tst_TrueDigits : public QObject {
 
     // Enters the texts and what the case chooses, presses, and gives the
     // answer shown (or why there is none) and the value the texts stand for.
-    static QString runOnce(Form* f, const Case& c, const QStringList& texts, QRandomGenerator& g, long double* expected,
+    static QString runOnce(Form* f, const Case& c, const QStringList& texts, QRandomGenerator& g, X* expected,
                            QString* typed) {
         messages().clear();
         QList<QLineEdit*> boxes;
@@ -597,7 +735,7 @@ private slots:
     void initTestCase() { initWindows(); }
     void cleanup() { reset(); }
 
-    // Random problems: the window's answer is the long double answer rounded
+    // Random problems: the window's answer is the exact answer rounded
     // once by the rule. Problems worked by hand are rows with their figures.
     void answersHoldTrueDigits_data() {
         QTest::addColumn<int>("index");
@@ -619,6 +757,19 @@ private slots:
                {"1", "1000", "16.043", "2", "", "31.998"}, "3,989.029");
         figure("iron from 1.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
                {"1", "1.0E+12", "159.69", "2", "", "55.845"}, "699,417,621,641.931");
+        // 2,098,292,284,281.12495...: a double carried the sixteenth figure over the half.
+        figure("iron from 3.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
+               {"1", "3.0E+12", "159.687", "2", "", "55.845"}, "2,098,292,284,281.12");
+        // Exact ties of moles times the standard weights of gold and manganese
+        // (10300.27809089895, 1404.218987879025, 163.9030809183515), which long double missed.
+        figure("52.29455 mol of gold", "fmrMoles", "moles to grams, weight typed", {"52.29455", "196.966569"},
+               "10300.278090899");
+        figure("7.129225 mol of gold", "fmrMoles", "moles to grams, weight typed", {"7.129225", "196.966569"},
+               "1404.21898787903");
+        figure("2.9834167 mol of manganese", "fmrMoles", "moles to grams, weight typed", {"2.9834167", "54.938045"},
+               "163.903080918352");
+        // One half-life halves 23456.7890123457 to the tie 11728.39450617285.
+        figure("a half-life's tie", "frmHalfLife", "quantity", {"10", "23456.7890123457", "10"}, "11728.3945061729");
         figure("50.0 g of methane burnt", "frmMassEnergy", "", {"1", "50.0", "16.043", "-890.3"}, "-2,774.730");
         figure("1000 g of nitrogen to ammonia", "frmMassEnergy", "", {"1", "1000", "28.014", "-92.2"}, "-3,291.212");
         figure("Ksp of 3.5E-5 squared", "frmSolubilityConstants", "", {"3.5E-5", "1", "3.5E-5", "1"}, "1.23E-09");
@@ -645,7 +796,7 @@ private slots:
         QRandomGenerator g(seedOf(c.window + u' ' + c.tag));
 
         if (!texts.isEmpty()) {
-            long double v = 0;
+            X v;
             QString typed;
             const QString answer = runOnce(f, c, texts, g, &v, &typed);
             QCOMPARE(expectedText(v, shape, decimals), shown);  // the rule gives the worked figure
@@ -660,12 +811,11 @@ private slots:
             QStringList drawn;
             for (const Box& b : c.boxes) drawn << drawText(g, b);
             if (c.adjust) c.adjust(g, drawn);
-            long double v = 0;
+            X v;
             QString typed;
             const QString answer = runOnce(f, c, drawn, g, &v, &typed);
             const QString expected = expectedText(v, shape, decimals);
-            if (answer != expected)
-                wrong << QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected);
+            if (answer != expected) wrong << QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 draws:\n").arg(wrong.size()).arg(draws) +
                                              wrong.mid(0, 8).join(u'\n')));
@@ -673,6 +823,68 @@ private slots:
 
     // Every calculator and conversion window of the program's list has rows
     // in the table above, or a stated reason it has none.
+    // A draw over every formula of the windows that compute in decimals:
+    // typed texts of up to nine figures whose exact answer lies on a tie
+    // where the answer rule rounds it (the 15th figure of 10300.27809089895),
+    // where binary arithmetic may fall on either side (Volume - Volume's long
+    // double did). A formula no draw brings to a tie (a quotient) is skipped.
+    void exactTies_data() {
+        QTest::addColumn<int>("index");
+        const QList<Case> all = cases();
+        for (int i = 0; i < all.size(); ++i) {
+            const Case& c = all.at(i);
+            if (c.choose || c.adjust) continue;
+            QTest::newRow(qPrintable((c.window + u' ' + c.tag).trimmed())) << i;
+        }
+    }
+    void exactTies() {
+        QFETCH(int, index);
+        const Case c = cases().at(index);
+        Form* f = openFor(c);
+        QVERIFY2(f, qPrintable(c.window));
+        const auto [shape, decimals] = shapeOf(f, c);
+        QRandomGenerator g(seedOf(c.window + u' ' + c.tag + QStringLiteral(" ties")));
+        // Figures of a drawn text, at up to `Spread` powers of ten above the box's range.
+        constexpr int Spread = 6, Attempts = 4000, TiesPerRow = 12;
+        auto tieText = [&g](const Box& b) {
+            if (b.kind != Kind::Decimal && b.kind != Kind::Signed) return drawText(g, b);
+            // A negative value keeps to the box's range (a temperature above absolute zero).
+            const bool negative = b.kind == Kind::Signed && g.bounded(2);
+            const int sig = g.bounded(2) ? g.bounded(1, 10) : g.bounded(1, 17);
+            const int lo = int(std::floor(std::log10(b.lo)));
+            const int hi = int(std::floor(std::log10(b.hi))) + (negative ? -1 : Spread);
+            const int e = g.bounded(lo, hi + 1);
+            QString m = QString::number(g.bounded(1, 10));
+            for (int k = 1; k < sig; ++k) m += QString::number(g.bounded(10));
+            const int point = e + 1;
+            const QString t = point <= 0 ? QStringLiteral("0.") + QString(-point, u'0') + m
+                              : point >= sig ? m + QString(point - sig, u'0')
+                                             : m.left(point) + u'.' + m.mid(point);
+            return (negative ? QStringLiteral("-") : QString()) + t;
+        };
+        QList<QStringList> ties;
+        for (int n = 0; n < Attempts && ties.size() < TiesPerRow; ++n) {
+            QStringList drawn;
+            Values v;
+            for (const Box& b : c.boxes) {
+                drawn << tieText(b);
+                v << read(drawn.last());
+            }
+            if (onTie(c.formula(v), shape, decimals)) ties << drawn;
+        }
+        if (ties.isEmpty()) QSKIP("no draw of this formula lands on a tie");
+        QStringList wrong;
+        for (const QStringList& texts : std::as_const(ties)) {
+            X v;
+            QString typed;
+            const QString answer = runOnce(f, c, texts, g, &v, &typed);
+            const QString expected = expectedText(v, shape, decimals);
+            if (answer != expected) wrong << QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 ties:\n").arg(wrong.size()).arg(ties.size()) +
+                                             wrong.mid(0, 8).join(u'\n')));
+    }
+
     void everyWindowHasRows() {
         const QStringList windows = shapedWindows();
         settle();
