@@ -69,11 +69,11 @@ std::vector<std::string> molecules(std::string_view side) {
 Tally countMolecule(std::string_view molecule, const SymbolTest& isElement) {
     const std::string m = stripSpacesAndPlus(molecule);
     if (m.empty()) return {};
-    const auto element = [&isElement](std::string_view s) -> std::optional<double> {
-        if (isElement(s)) return 1.0;  // every atom weighs 1: the weight is the atom count
+    const auto element = [&isElement](std::string_view s) -> std::optional<Num::Real> {
+        if (isElement(s)) return Num::Real(1);  // every atom weighs 1: the weight is the atom count
         return std::nullopt;
     };
-    const auto noGroup = [](std::string_view) -> std::optional<double> { return std::nullopt; };
+    const auto noGroup = [](std::string_view) -> std::optional<Num::Real> { return std::nullopt; };
     // The scan refuses one character, which is a whole molecule here ("C",
     // "S"); a coefficient of 1 in front changes no count.
     const FormulaScan::Result r = FormulaScan::weigh(m.size() == 1 ? "1" + m : m, element, noGroup);
@@ -81,10 +81,9 @@ Tally countMolecule(std::string_view molecule, const SymbolTest& isElement) {
 
     Tally t;
     for (const FormulaScan::ElementShare& e : r.elements) {
-        // Whole numbers in double precision: exact below 2^53, and no step of
-        // the scan gives more atoms than the final count.
-        if (!(e.atoms <= double(CountLimit))) return failed(TooLarge, m);
-        const auto atoms = static_cast<std::uint64_t>(e.atoms);
+        // Whole numbers, exact in the decimal and, up to the limit, in a double.
+        if (!(e.atoms <= CountLimit)) return failed(TooLarge, m);
+        const auto atoms = static_cast<std::uint64_t>(e.atoms.toDouble());
         if (atoms > CountLimit / r.coefficient) return failed(TooLarge, m);
         if (!add(t.counts, e.symbol, atoms * r.coefficient)) return failed(TooLarge, m);
     }

@@ -1,8 +1,11 @@
 #include "FormulaScan.h"
 
-#include <cmath>
-
 namespace FormulaScan {
+
+const Num::Real& weightLimit() {
+    static const Num::Real limit("1E+30");
+    return limit;
+}
 
 namespace {
 
@@ -13,7 +16,7 @@ bool isLower(char c) { return c >= 'a' && c <= 'z'; }
 struct Atoms {
     std::vector<ElementShare> list;
 
-    void add(std::string_view symbol, double atoms, double weight) {
+    void add(std::string_view symbol, const Num::Real& atoms, const Num::Real& weight) {
         for (ElementShare& e : list)
             if (e.symbol == symbol) {
                 e.atoms += atoms;
@@ -21,7 +24,7 @@ struct Atoms {
             }
         list.push_back(ElementShare{std::string(symbol), atoms, weight});
     }
-    void addScaled(const Atoms& other, double factor) {
+    void addScaled(const Atoms& other, const Num::Real& factor) {
         for (const ElementShare& e : other.list) add(e.symbol, e.atoms * factor, e.atomicWeight);
     }
 };
@@ -29,9 +32,9 @@ struct Atoms {
 // One open part or group while scanning.
 struct Frame {
     std::size_t open = std::string_view::npos;  // position of "(", npos for a part
-    double sum = 0;
+    Num::Real sum;
     Atoms atoms;
-    std::vector<double> terms;
+    std::vector<Num::Real> terms;
     bool any = false;
     // First symbol inside a group that is no element (looked at when the
     // group itself is not stored).
@@ -168,7 +171,7 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
                 std::uint64_t k = 1;
                 Result bad;
                 if (!count(i, std::string(symbol), &k, &bad)) return bad;
-                std::optional<double> w;
+                std::optional<Num::Real> w;
                 if (isUpper(c)) w = element(symbol);
                 Frame& f = frames.back();
                 f.any = true;
@@ -179,9 +182,9 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
                     if (f.unknown.empty()) f.unknown = std::string(symbol);
                     continue;
                 }
-                const double term = *w * static_cast<double>(k);
+                const Num::Real term = *w * k;
                 f.sum += term;
-                f.atoms.add(symbol, static_cast<double>(k), *w);
+                f.atoms.add(symbol, k, *w);
                 f.terms.push_back(term);
                 continue;
             }
@@ -202,17 +205,17 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
                 std::uint64_t k = 1;
                 Result bad;
                 if (!count(i, "(" + std::string(text) + ")", &k, &bad)) return bad;
-                double w = 0;
-                if (const std::optional<double> stored = group(text))
+                Num::Real w;
+                if (const std::optional<Num::Real> stored = group(text))
                     w = *stored;
                 else if (f.unknown.empty())
                     w = f.sum;
                 else
                     return fail(r, Fault::UnknownGroup, f.open, text.size() + 2, std::string(text), f.unknown);
                 Frame& parent = frames.back();
-                const double term = w * static_cast<double>(k);
+                const Num::Real term = w * k;
                 parent.sum += term;
-                parent.atoms.addScaled(f.atoms, static_cast<double>(k));
+                parent.atoms.addScaled(f.atoms, k);
                 parent.terms.push_back(term);
                 parent.any = true;
                 continue;
@@ -233,9 +236,9 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
             if (!(hydrate && counted))
                 return fail(r, Fault::EmptyPart, hydrate ? dot : partStart, 1, ".");
             // A count alone after the dot: that many waters.
-            const std::optional<double> h = element("H");
+            const std::optional<Num::Real> h = element("H");
             if (!h) return fail(r, Fault::UnknownSymbol, partStart, i - partStart, "H");
-            const std::optional<double> o = element("O");
+            const std::optional<Num::Real> o = element("O");
             if (!o) return fail(r, Fault::UnknownSymbol, partStart, i - partStart, "O");
             top.sum = 2 * *h + *o;
             top.atoms.add("H", 2, *h);
@@ -246,10 +249,10 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
             r.weight += top.sum;
             all.addScaled(top.atoms, 1);
         } else {
-            const double term = top.sum * static_cast<double>(partCount);
+            const Num::Real term = top.sum * partCount;
             r.terms.push_back(term);
             r.weight += term;
-            all.addScaled(top.atoms, static_cast<double>(partCount));
+            all.addScaled(top.atoms, partCount);
             // Water of hydration: water after the dot, however bracketed, or a count alone.
             const std::string_view written = t.substr(partText, i - partText);
             if (written.empty() || isWater(written)) {
@@ -264,9 +267,9 @@ Result weigh(std::string_view t, const ElementLookup& element, const GroupLookup
         if (i >= n) return fail(r, Fault::EmptyPart, dot, 1, ".");
     }
 
-    if (!(r.weight <= WeightLimit)) return fail(r, Fault::TooLarge, 0, n);
+    if (!(r.weight <= weightLimit())) return fail(r, Fault::TooLarge, 0, n);
     for (const ElementShare& e : all.list)
-        if (!(e.atoms <= WeightLimit) || !(e.mass() <= WeightLimit)) return fail(r, Fault::TooLarge, 0, n);
+        if (!(e.atoms <= weightLimit()) || !(e.mass() <= weightLimit())) return fail(r, Fault::TooLarge, 0, n);
     r.elements = std::move(all.list);
     return r;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The scan of a typed chemical formula into its weight, with no window and no
 // database: the element and group weights come from the lookups the caller
-// passes in. Plain standard C++, so the formula tools share it and it can be
-// fuzzed on its own.
+// passes in. Weights are decimals (Num::Real), so a formula's weight is the
+// exact sum of the stored weights; no window is needed, so the formula tools
+// share it and it can be fuzzed on its own.
 //
 // A formula is: an optional coefficient (leading digits), then a part, then
 // any number of hydrate parts, each after a "." and made of an optional count
@@ -20,17 +21,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Real.h"
+
 namespace FormulaScan {
 
 // Weight of an element symbol (exact, case-sensitive); nullopt when unknown.
-using ElementLookup = std::function<std::optional<double>(std::string_view symbol)>;
+using ElementLookup = std::function<std::optional<Num::Real>(std::string_view symbol)>;
 // Weight of a group as typed between its parentheses; nullopt when not stored.
-using GroupLookup = std::function<std::optional<double>(std::string_view group)>;
+using GroupLookup = std::function<std::optional<Num::Real>(std::string_view group)>;
 
 // Counts and the coefficient above this are refused.
 constexpr std::uint64_t CountLimit = 1000000000ULL;
-// Weights above this are refused.
-constexpr double WeightLimit = 1e30;
+// Weights above this (1E+30) are refused.
+const Num::Real& weightLimit();
 
 enum class Fault {
     None,
@@ -54,9 +57,9 @@ enum class Fault {
 // Atoms of one element in one formula unit.
 struct ElementShare {
     std::string symbol;
-    double atoms = 0;       // number of atoms
-    double atomicWeight = 0;
-    double mass() const { return atoms * atomicWeight; }
+    Num::Real atoms;  // number of atoms
+    Num::Real atomicWeight;
+    Num::Real mass() const { return atoms * atomicWeight; }
 };
 
 struct Result {
@@ -68,17 +71,17 @@ struct Result {
 
     std::string coefficientText;  // the digits before the formula ("" when none)
     std::uint64_t coefficient = 1;  // 0 or none counts as 1
-    double weight = 0;  // one formula unit, without the coefficient
+    Num::Real weight;  // one formula unit, without the coefficient
     // The weights that add up to `weight`, in the order written: one per
     // element or group of the main part, one per hydrate part.
-    std::vector<double> terms;
+    std::vector<Num::Real> terms;
     // Every element of the formula, in order of first appearance.
     std::vector<ElementShare> elements;
     // The water of hydration: the parts after a dot that are water, however
     // bracketed ("5H2O", "5(H2O)", "(H2O)2"), and the counts alone, each
     // times its count; other parts after a dot are no water.
     bool hasHydrate = false;
-    double hydrateWeight = 0;
+    Num::Real hydrateWeight;
 
     bool ok() const { return fault == Fault::None; }
     // The message for a fault (empty when ok).

@@ -1,6 +1,7 @@
 #include "Module2.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include "platform/NumberPicture.h"
 #include "platform/NumberText.h"
@@ -14,14 +15,18 @@ QString FormulaText;
 QString ElementTableFault;
 QString FormulaCoefficient = QStringLiteral("0");
 
+Num::Real storedDecimal(double stored) {
+    return Num::toReal(QString::number(stored, 'g', QLocale::FloatingPointShortest));
+}
+
 namespace {
-// A value that should be a number, as a double (empty counts as 0).
-double toNumber(const QVariant& v) {
+// A value that should be a number, as the decimal it was stored as (empty counts as 0).
+Num::Real toNumber(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return 0;
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok) throw RuntimeFault(RuntimeFault::TypeMismatch);
-    return d;
+    return storedDecimal(d);
 }
 
 bool sameSymbol(const QVariant& a, const QVariant& b) { return a.toString() == b.toString(); }
@@ -57,7 +62,7 @@ QString ElementTableMessage(const QString& reason) {
     return QStringLiteral("The element table could not be read: ") + reason;
 }
 
-std::optional<double> FindElement(const QString& symbol) {
+std::optional<Num::Real> FindElement(const QString& symbol) {
     const QVariant s(symbol);
     for (int i = 1; i <= ElementSlots; ++i) {
         if (Elements[i][1].isNull() || !sameSymbol(s, Elements[i][1])) continue;
@@ -69,13 +74,13 @@ std::optional<double> FindElement(const QString& symbol) {
         if (!number || !(d > 0))
             throw RuntimeFault(w.isNull() || number ? RuntimeFault::InvalidUseOfNull : RuntimeFault::TypeMismatch,
                                QStringLiteral("The element table holds no atomic weight for %1.").arg(symbol));
-        return d;
+        return storedDecimal(d);
     }
     return std::nullopt;
 }
 
-std::optional<double> FindGroup(const QString& group) {
-    std::optional<double> found;
+std::optional<Num::Real> FindGroup(const QString& group) {
+    std::optional<Num::Real> found;
     bool done = false;
     ReferenceDatabase::fullWalk(QStringLiteral("SELECT * FROM MolecularWeights"), [&](const Recordset& rs) {
         if (done) return;
@@ -89,7 +94,7 @@ std::optional<double> FindGroup(const QString& group) {
 
 namespace {
 // A group whose stored weight cannot be read is weighed from its atoms.
-std::optional<double> storedGroup(const QString& group) {
+std::optional<Num::Real> storedGroup(const QString& group) {
     try {
         return FindGroup(group);
     } catch (const RuntimeFault&) {
@@ -106,11 +111,11 @@ void SetFormula(const QString& plainText) {
 }
 
 FormulaScan::Result Weigh(const QString& formula) {
-    QHash<QString, std::optional<double>> groups;
+    QHash<QString, std::optional<Num::Real>> groups;
     auto element = [](std::string_view s) {
         return FindElement(QString::fromLatin1(s.data(), qsizetype(s.size())));
     };
-    auto group = [&groups](std::string_view s) -> std::optional<double> {
+    auto group = [&groups](std::string_view s) -> std::optional<Num::Real> {
         const QString g = QString::fromLatin1(s.data(), qsizetype(s.size()));
         auto it = groups.constFind(g);
         if (it == groups.constEnd()) it = groups.insert(g, storedGroup(g));

@@ -10,6 +10,9 @@
 
 namespace Module2 {
 
+// The decimal a stored REAL stands for: the shortest text that reads back as it.
+Num::Real storedDecimal(double stored);
+
 // ---- Element table -----------------------------------------------------
 constexpr int ElementSlots = 109;
 // Elements[i][1] symbol, Elements[i][2] atomic weight, i from 1 to 109.
@@ -26,14 +29,14 @@ QString ElementTableMessage();
 QString ElementTableMessage(const QString& reason);
 // The weight of the first entry holding the symbol; nullopt when none.
 // A stored weight that is empty or no number is a fault naming the symbol.
-std::optional<double> FindElement(const QString& symbol);
+std::optional<Num::Real> FindElement(const QString& symbol);
 
 // ---- Group weights -----------------------------------------------------
 // Weight of a group from "SELECT * FROM MolecularWeights": the first row
 // whose Substance equals the text exactly, as stored (so a formula's weight
 // is the decimal sum of stored weights); nullopt when none. Throws the
 // reader's fault.
-std::optional<double> FindGroup(const QString& group);
+std::optional<Num::Real> FindGroup(const QString& group);
 
 // ---- Formula -----------------------------------------------------------
 // The formula as the weight calculator's box shows it, without its leading

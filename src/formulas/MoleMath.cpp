@@ -4,6 +4,11 @@
 
 namespace MoleMath {
 
+const Num::Real& avogadro() {
+    static const Num::Real n("6.023E+23");
+    return n;
+}
+
 QString unitName(Unit u) {
     switch (u) {
     case Unit::Moles: return QStringLiteral("Moles");
@@ -14,14 +19,14 @@ QString unitName(Unit u) {
 }
 
 Conversion convert(Unit from, Unit to, const QString& amount, const QString& weight) {
-    const double a = Num::toDouble(amount);
-    const double w = Num::toDouble(weight);
-    const double n = Avogadro;
+    const Num::Real a = Num::toReal(amount);
+    const Num::Real w = Num::toReal(weight);
+    const Num::Real& n = avogadro();
     const QString times = QStringLiteral("   X   ");
     const QString over = QStringLiteral("   /   ");
     const QString perMole = QStringLiteral("6.023E+23");
 
-    double v = a;
+    Num::Real v = a;
     QString work = amount;
     if (from == Unit::Moles && to == Unit::Grams) {
         v = Num::checked(a * w);
@@ -46,12 +51,7 @@ Conversion convert(Unit from, Unit to, const QString& amount, const QString& wei
     Conversion c;
     switch (to) {
     case Unit::Moles: c.answer = Num::answer(v, 3); break;
-    case Unit::Grams: {
-        // Shown to fifteen digits, so worked in extended precision.
-        const long double a15 = Num::toLongDouble(amount), w15 = Num::toLongDouble(weight);
-        c.answer = Num::text(from == Unit::Atoms ? a15 / AvogadroExtended * w15 : from == Unit::Moles ? a15 * w15 : a15);
-        break;
-    }
+    case Unit::Grams: c.answer = Num::text(v); break;
     case Unit::Atoms: c.answer = Num::scientific(v); break;
     }
     c.work = work;
@@ -60,14 +60,14 @@ Conversion convert(Unit from, Unit to, const QString& amount, const QString& wei
 }
 
 Average averageMass(const QList<Isotope>& isotopes) {
-    double occurrences = 0;
+    Num::Real occurrences;
     for (const Isotope& i : isotopes) occurrences += i.occurrence;
     Average r;
-    r.percentages = occurrences > 1.5;
-    long double sum = 0;
+    r.percentages = occurrences > Num::Real("1.5");
+    Num::Real sum;
     QStringList terms;
     for (const Isotope& i : isotopes) {
-        long double term = static_cast<long double>(i.weight) * i.occurrence;
+        Num::Real term = i.weight * i.occurrence;
         QString text = Num::text(i.weight) + QStringLiteral(" * ") + Num::text(i.occurrence);
         if (r.percentages) {
             term /= 100;
@@ -76,14 +76,15 @@ Average averageMass(const QList<Isotope>& isotopes) {
         sum += term;
         terms << text;
     }
-    r.mass = Num::checked(static_cast<double>(sum));
+    r.mass = Num::checked(sum);
     r.work = terms.join(QStringLiteral(" + "));
     return r;
 }
 
-Heat heatEnergy(double coefficient, double grams, double molecularWeight, double kilojoules) {
-    const double moles = Num::div(grams, molecularWeight);
-    const double e = Num::div(Num::checked(moles * kilojoules), coefficient);
+Heat heatEnergy(const Num::Real& coefficient, const Num::Real& grams, const Num::Real& molecularWeight,
+                const Num::Real& kilojoules) {
+    const Num::Real moles = Num::div(grams, molecularWeight);
+    const Num::Real e = Num::div(Num::checked(moles * kilojoules), coefficient);
     Heat h;
     h.energy = Num::checked(e);
     h.work = Num::text(grams) + QStringLiteral(" / ") + Num::text(molecularWeight) + QStringLiteral(" * ") +

@@ -6,10 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include "platform/Real.h"
+
 namespace MoleMath {
 
-inline constexpr double Avogadro = 6.023E23;
-inline constexpr long double AvogadroExtended = 6.023E23L;
+// Particles in a mole, as the windows write it (6.023E+23).
+const Num::Real& avogadro();
 
 enum class Unit { Moles, Grams, Atoms };
 QString unitName(Unit u);  // "Moles", "Grams", "Atoms"
@@ -23,11 +25,11 @@ struct Conversion {
 Conversion convert(Unit from, Unit to, const QString& amount, const QString& weight);
 
 struct Isotope {
-    double weight = 0;
-    double occurrence = 0;
+    Num::Real weight;
+    Num::Real occurrence;
 };
 struct Average {
-    double mass = 0;
+    Num::Real mass;
     QString work;
     bool percentages = false;  // the occurrences were read as percentages
 };
@@ -35,10 +37,11 @@ struct Average {
 Average averageMass(const QList<Isotope>& isotopes);
 
 struct Heat {
-    double energy = 0;
+    Num::Real energy;
     QString work;
 };
 // grams / molecular weight * kJ / coefficient, left to right.
-Heat heatEnergy(double coefficient, double grams, double molecularWeight, double kilojoules);
+Heat heatEnergy(const Num::Real& coefficient, const Num::Real& grams, const Num::Real& molecularWeight,
+                const Num::Real& kilojoules);
 
 }  // namespace MoleMath

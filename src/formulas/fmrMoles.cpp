@@ -54,12 +54,13 @@ void unitFrame(Form* form, const Form::Bound<QGroupBox>& name, const char* capti
     new QVBoxLayout(f);
 }
 
-// Weights go in the box with "." as the decimal point, as the student types them.
+// Weights go in the box with "." as the decimal point, as the student types
+// them: the shortest text that reads back as the stored value.
 QString weightText(const QVariant& stored) {
     double w = 0;
     // No atom weighs zero or less: such a weight is as good as none.
     if (!Picture::readsAsNumber(stored, &w) || !(w > 0)) return QString();
-    return QString::number(w, 'g', 15);
+    return QString::number(w, 'g', QLocale::FloatingPointShortest);
 }
 }  // namespace
 

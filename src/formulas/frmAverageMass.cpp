@@ -77,7 +77,7 @@ std::optional<CalculatorForm::Result> frmAverageMass::calculate() {
     QList<MoleMath::Isotope> isotopes;
     for (int i = 0; i < 12; i += 2) {
         // An empty box counts as 0.
-        auto value = [this](int k) { return isEmpty(inputs.at(k)) ? 0.0 : binaryNumber(inputs.at(k)); };
+        auto value = [this](int k) { return isEmpty(inputs.at(k)) ? Num::Real() : number(inputs.at(k)); };
         isotopes.append({value(i), value(i + 1)});
     }
     const MoleMath::Average a = MoleMath::averageMass(isotopes);

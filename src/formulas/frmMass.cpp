@@ -87,8 +87,8 @@ frmMass::frmMass() : CalculatorForm(mass(*this)) {
 
 void frmMass::prepare() {
     m_given = 0;
-    if (!isEmpty(Text1)) m_given = binaryNumber(Text1);
-    else if (!isEmpty(Text4)) m_given = binaryNumber(Text4);
+    if (!isEmpty(Text1)) m_given = number(Text1);
+    else if (!isEmpty(Text4)) m_given = number(Text4);
     defaultCoefficient(Text14);
     defaultCoefficient(Text17);
 }
@@ -100,8 +100,8 @@ std::optional<CalculatorForm::Result> frmMass::calculate() {
     QLineEdit* cOther = first ? Text17 : Text14;
     QLineEdit* mOther = first ? Text9 : Text6;
     QLineEdit* g = first ? Text1 : Text4;
-    const double ratio = Num::div(binaryNumber(cOther), binaryNumber(c));
-    const double grams = Num::checked(Num::checked(Num::div(m_given, binaryNumber(m)) * ratio) * binaryNumber(mOther));
+    const Num::Real ratio = Num::div(number(cOther), number(c));
+    const Num::Real grams = Num::checked(Num::checked(Num::div(m_given, number(m)) * ratio) * number(mOther));
     const QString work = QStringLiteral("(") + g->text() + QStringLiteral(" / ") + m->text() + QStringLiteral(") * (") +
                          cOther->text() + QStringLiteral(" / ") + c->text() + QStringLiteral(") * ") + mOther->text();
     return Result{grams, work};

@@ -31,5 +31,5 @@ protected:
     std::optional<Result> calculate() override;
 
 private:
-    double m_given = 0;  // the grams typed in the filled gram box
+    Num::Real m_given;  // the grams typed in the filled gram box
 };

@@ -79,6 +79,6 @@ frmMassEnergy::frmMassEnergy() : CalculatorForm(massEnergy(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMassEnergy::calculate() {
-    const MoleMath::Heat h = MoleMath::heatEnergy(binaryNumber(Text1), binaryNumber(Text2), binaryNumber(Text3), binaryNumber(Text4));
+    const MoleMath::Heat h = MoleMath::heatEnergy(number(Text1), number(Text2), number(Text3), number(Text4));
     return Result{h.energy, h.work};
 }

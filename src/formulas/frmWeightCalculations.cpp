@@ -109,13 +109,19 @@ void frmWeightCalculations::showUnit(const QString& caption) {
 
 void frmWeightCalculations::prepare() {
     // An empty box counts as 0.
-    m_weight = isEmpty(Text1) ? 0.0 : binaryNumber(Text1);
-    m_quantity = isEmpty(Text2) ? 0.0 : binaryNumber(Text2);
+    m_weight = isEmpty(Text1) ? Num::Real() : number(Text1);
+    m_quantity = isEmpty(Text2) ? Num::Real() : number(Text2);
+}
+
+const Num::Real& frmWeightCalculations::avogadro() {
+    static const Num::Real n("6.02E+23");
+    return n;
 }
 
 std::optional<CalculatorForm::Result> frmWeightCalculations::calculate() {
-    const double q = m_quantity;
-    const double w = m_weight;
+    const Num::Real& q = m_quantity;
+    const Num::Real& w = m_weight;
+    const Num::Real& Avogadro = avogadro();
     const QString qs = Num::text(m_quantity);
     const QString ws = Num::text(m_weight);
     const QString na = Num::text(Avogadro);
@@ -126,7 +132,7 @@ std::optional<CalculatorForm::Result> frmWeightCalculations::calculate() {
     const Unit from = Option2->isChecked() ? Gram : Option3->isChecked() ? Mole : Molecule;
     const Unit to = Option5->isChecked() ? Gram : Option6->isChecked() ? Mole : Molecule;
 
-    double value = m_quantity;
+    Num::Real value = m_quantity;
     QString work = qs;
     if (from == Molecule && to == Gram) {
         value = Num::checked(Num::div(q, Avogadro) * w);

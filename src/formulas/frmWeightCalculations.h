@@ -24,7 +24,8 @@ public:
     QLineEdit* Text3;
     QLineEdit* Text4;
 
-    static constexpr double Avogadro = 6.02E23;
+    // Particles in a mole, as this window writes it (6.02E+23).
+    static const Num::Real& avogadro();
 
     void Form_Load() override;
     void Option4_Click();
@@ -38,6 +39,6 @@ protected:
 
 private:
     void showUnit(const QString& caption);
-    double m_weight = 0;
-    double m_quantity = 0;
+    Num::Real m_weight;
+    Num::Real m_quantity;
 };

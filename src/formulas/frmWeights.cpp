@@ -43,9 +43,9 @@ Weighing weighFormula(const QString& text) {
             return {.fault = F::Formula, .message = QString::fromStdString(w.scan.message()), .scan = w.scan};
 
         // One rounding of the decimal sum of the stored weights serves both boxes.
-        const double W = Num::roundDecimal(w.scan.weight, 3);
+        const Num::Real W = Num::toReal(Num::decimalDigits(w.scan.weight, 3));
         if (Module2::FormulaCoefficient.toULongLong() == 0) Module2::FormulaCoefficient = QStringLiteral("1");
-        const double k = double(w.scan.coefficient);
+        const Num::Real k = w.scan.coefficient;
         if (k <= 1) {
             w.weightText = Num::answer(W, 3);
             w.moleText = Num::text(W);
@@ -243,7 +243,7 @@ void frmWeights::showComposition() {
         if (chk1->isChecked() && current && m_weighed->weight > 0 && size_t(i) < m_weighed->elements.size()) {
             const FormulaScan::ElementShare& e = m_weighed->elements[size_t(i)];
             t = QStringLiteral("%1 %2%").arg(QString::fromStdString(e.symbol),
-                                             Num::answer(e.mass() / m_weighed->weight * 100.0, 3));
+                                             Num::answer(e.mass() / m_weighed->weight * 100, 3));
         }
         if (chk1->isChecked() && !current) continue;  // keeps the last until Ok
         txtComposition[i]->setText(t);
@@ -262,7 +262,7 @@ void frmWeights::showHydrate() {
         txtHydrate->setText(NoWater);
         return;
     }
-    txtHydrate->setText(Num::answer(m_weighed->hydrateWeight / m_weighed->weight * 100.0, 3) + QLatin1Char('%'));
+    txtHydrate->setText(Num::answer(m_weighed->hydrateWeight / m_weighed->weight * 100, 3) + QLatin1Char('%'));
 }
 
 void frmWeights::chk1_Click() { showComposition(); }

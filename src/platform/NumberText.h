@@ -86,6 +86,9 @@ Real sqrt(const Real& v);
 Real log(const Real& v);
 // Checked e^v: beyond the double range an Overflow.
 Real exp(const Real& v);
+// v, or 0 when it is nearer 0 than any double (as a typed value below the
+// range reads): a power's or a decay's answer, shown as the windows showed it.
+Real zeroBelowRange(const Real& v);
 // |v|, and v rounded to a whole number, half away from zero.
 Real abs(const Real& v);
 Real round(const Real& v);

@@ -190,6 +190,8 @@ Real exp(const Real& v) {
     return checkedOf(bmp::exp(num(v)));
 }
 
+Real zeroBelowRange(const Real& v) { return v.toDouble() == 0.0 ? Real() : v; }
+
 Real abs(const Real& v) { return v.sign() < 0 ? -v : v; }
 
 Real round(const Real& v) {

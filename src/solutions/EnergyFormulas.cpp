@@ -2,44 +2,41 @@
 
 #include "platform/NumberText.h"
 
-#include <cmath>
-
 namespace Energy {
 
-double enthalpyChange(double productH, double productCoefficient, double reactantCoefficient, double reactantH) {
+Real enthalpyChange(const Real& productH, const Real& productCoefficient, const Real& reactantCoefficient,
+                    const Real& reactantH) {
     return Num::checked(productH * productCoefficient - reactantCoefficient * reactantH);
 }
 
-double entropyChange(double products, double reactants) { return Num::checked(products - reactants); }
+Real entropyChange(const Real& products, const Real& reactants) { return Num::checked(products - reactants); }
 
-double gibbsFreeEnergy(double dH, double kelvin, double dS) { return Num::checked(dH - kelvin * dS / 1000.0); }
+Real gibbsFreeEnergy(const Real& dH, const Real& kelvin, const Real& dS) {
+    return Num::checked(dH - kelvin * dS / 1000);
+}
 
-double faradayGrams(double coulombs, double electrons, double molecularWeight) {
+Real faradayGrams(const Real& coulombs, const Real& electrons, const Real& molecularWeight) {
     return Num::checked(Num::div(coulombs / Faraday, electrons) * molecularWeight);
 }
 
-double faradayMoles(double amps, double minutes, double electrons) {
-    return Num::div(Num::checked(amps * minutes * 60.0 / Faraday), electrons);
+Real faradayMoles(const Real& amps, const Real& minutes, const Real& electrons) {
+    return Num::div(Num::checked(amps * minutes * 60 / Faraday), electrons);
 }
 
-double changeOfStateEnergy(double grams, double molecularWeight, double kJPerMole) {
+Real changeOfStateEnergy(const Real& grams, const Real& molecularWeight, const Real& kJPerMole) {
     return Num::checked(Num::div(grams, molecularWeight) * kJPerMole);
 }
 
-long double halfLifeTime(long double halfLife, long double initial, long double final) {
-    if (final == 0) throw RuntimeFault(RuntimeFault::DivisionByZero);
-    const long double ratio = initial / final;
+Real halfLifeTime(const Real& halfLife, const Real& initial, const Real& final) {
+    if (final.isZero()) throw RuntimeFault(RuntimeFault::DivisionByZero);
+    const Real ratio = initial / final;
     if (!(ratio > 0)) throw RuntimeFault(RuntimeFault::InvalidCall);
-    const long double t = halfLife * (std::log(ratio) / std::log(2.0L));
-    Num::checked(double(t));
-    return t;
+    return Num::checked(halfLife * (Num::log(ratio) / Num::log(Real(2))));
 }
 
-long double halfLifeQuantity(long double halfLife, long double initial, long double time) {
-    if (halfLife == 0) throw RuntimeFault(RuntimeFault::DivisionByZero);
-    const long double q = initial * std::pow(0.5L, time / halfLife);
-    Num::checked(double(q));
-    return q;
+Real halfLifeQuantity(const Real& halfLife, const Real& initial, const Real& time) {
+    if (halfLife.isZero()) throw RuntimeFault(RuntimeFault::DivisionByZero);
+    return Num::zeroBelowRange(Num::checked(initial * Num::pow(Real("0.5"), time / halfLife)));
 }
 
 }  // namespace Energy

@@ -1,31 +1,35 @@
 #pragma once
 // Formulas of the energy calculators, apart from their windows. Faults
 // (division by zero, overflow, no logarithm) are thrown as RuntimeFault.
+#include "platform/Real.h"
 
 namespace Energy {
 
+using Num::Real;
+
 // Faraday constant used by the electrolysis window, coulombs per mole of electrons.
-inline constexpr double Faraday = 96500.0;
+inline constexpr int Faraday = 96500;
 
 // Enthalpy change of a reaction, kJ: product enthalpy times its coefficient
 // less reactant coefficient times reactant enthalpy.
-double enthalpyChange(double productH, double productCoefficient, double reactantCoefficient, double reactantH);
+Real enthalpyChange(const Real& productH, const Real& productCoefficient, const Real& reactantCoefficient,
+                    const Real& reactantH);
 // Entropy change: sum for the products less sum for the reactants, J/K.
-double entropyChange(double products, double reactants);
+Real entropyChange(const Real& products, const Real& reactants);
 // Gibbs free energy, kJ: dH (kJ) - T (K) * dS (J/K) / 1000.
-double gibbsFreeEnergy(double dH, double kelvin, double dS);
+Real gibbsFreeEnergy(const Real& dH, const Real& kelvin, const Real& dS);
 
 // Grams deposited by a charge: C / 96500 / z * M.
-double faradayGrams(double coulombs, double electrons, double molecularWeight);
+Real faradayGrams(const Real& coulombs, const Real& electrons, const Real& molecularWeight);
 // Moles released by a current over a time: A * min * 60 / 96500 / z.
-double faradayMoles(double amps, double minutes, double electrons);
+Real faradayMoles(const Real& amps, const Real& minutes, const Real& electrons);
 
 // Energy to melt or boil a mass, kJ: mass / MW * heat of change (kJ/mol).
-double changeOfStateEnergy(double grams, double molecularWeight, double kJPerMole);
+Real changeOfStateEnergy(const Real& grams, const Real& molecularWeight, const Real& kJPerMole);
 
 // Time for a quantity to decay from initial to final: halfLife * log2(initial / final).
-long double halfLifeTime(long double halfLife, long double initial, long double final);
+Real halfLifeTime(const Real& halfLife, const Real& initial, const Real& final);
 // Quantity left after a time: initial * (1/2) ^ (time / halfLife).
-long double halfLifeQuantity(long double halfLife, long double initial, long double time);
+Real halfLifeQuantity(const Real& halfLife, const Real& initial, const Real& time);
 
 }  // namespace Energy

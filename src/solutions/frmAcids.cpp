@@ -1,7 +1,5 @@
 #include "frmAcids.h"
 
-#include <cmath>
-
 namespace {
 CalculatorForm::Design acids(frmAcids& w) {
     using F = CalculatorForm::Format;
@@ -54,14 +52,14 @@ frmAcids::frmAcids() : CalculatorForm(acids(*this)) {
     // to 14 + log10(14), so that pH + pOH = 14 holds at both ends.
     addCheck(
         [this] {
-            const double v = binaryNumber(Text1);
+            const Num::Real v = number(Text1);
             return option() < 2 && (v < 0 || v > 14);
         },
         QStringLiteral("You must enter a number between 0 and 14."), InformationStyle);
     addCheck(
         [this] {
-            const double v = binaryNumber(Text1);
-            const double bound = std::log10(14.0);
+            const Num::Real v = number(Text1);
+            const Num::Real bound = Num::log(Num::Real(14)) / Num::log(Num::Real(10));
             return option() >= 2 && (v < -bound || v > 14 + bound);
         },
         QStringLiteral("You must enter a number between -1.146 and 15.146."), InformationStyle);
@@ -75,9 +73,9 @@ void frmAcids::Form_Load() {
 
 std::optional<CalculatorForm::Result> frmAcids::calculate() {
     const QString t = Text1->text();
-    const double v = binaryNumber(Text1);
+    const Num::Real v = number(Text1);
     if (opt1->isChecked() || opt2->isChecked())
-        return Result{Num::checked(-Num::log(v) / std::log(10.0)), QStringLiteral("-Log(") + t + QStringLiteral(") / Log(10)")};
+        return Result{Num::checked(-Num::log(v) / Num::log(Num::Real(10))), QStringLiteral("-Log(") + t + QStringLiteral(") / Log(10)")};
     // Options 3 and 4: the concentration from pH or pOH.
-    return Result{Num::pow(10.0, -v), QStringLiteral("10 ^ -(") + t + QStringLiteral(")")};
+    return Result{Num::pow(Num::Real(10), -v), QStringLiteral("10 ^ -(") + t + QStringLiteral(")")};
 }

@@ -51,7 +51,7 @@ frmChangeOfState::frmChangeOfState() : CalculatorForm(changeOfState(*this)) {
     addCheck([this] { return isEmpty(Text1) || isEmpty(Text2) || isEmpty(Text3); },
              QStringLiteral("You need to enter valid data in all boxes."));
     // A text that is no number goes to the trap.
-    addCheck([this] { return !(binaryNumber(Text1) > 0) || !(binaryNumber(Text2) > 0) || !(binaryNumber(Text3) > 0); },
+    addCheck([this] { return !(number(Text1) > 0) || !(number(Text2) > 0) || !(number(Text3) > 0); },
              QStringLiteral("You need to enter positive data in all boxes."));
 }
 
@@ -68,6 +68,6 @@ void frmChangeOfState::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmChangeOfState::calculate() {
-    return Result{Energy::changeOfStateEnergy(binaryNumber(Text1), binaryNumber(Text3), binaryNumber(Text2)),
+    return Result{Energy::changeOfStateEnergy(number(Text1), number(Text3), number(Text2)),
                   Text1->text() + QStringLiteral(" / ") + Text3->text() + QStringLiteral(" * ") + Text2->text()};
 }

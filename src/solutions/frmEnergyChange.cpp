@@ -34,12 +34,12 @@ CalculatorForm::Design energyChange(frmEnergyChange& w) {
 frmEnergyChange::frmEnergyChange() : CalculatorForm(energyChange(*this)) {
     addCheck([this] { return isEmpty(Text1) || isEmpty(Text2) || isEmpty(Text3); },
              QStringLiteral("You must enter valid data into all required boxes."));
-    addCheck([this] { return !(binaryNumber(Text1) > 0); }, QStringLiteral("You must enter a positive amount."));
+    addCheck([this] { return !(number(Text1) > 0); }, QStringLiteral("You must enter a positive amount."));
 }
 
 std::optional<CalculatorForm::Result> frmEnergyChange::calculate() {
-    const double m = binaryNumber(Text1), dT = binaryNumber(Text2), c = binaryNumber(Text3);
-    const double q = m * dT * c;
+    const Num::Real m = number(Text1), dT = number(Text2), c = number(Text3);
+    const Num::Real q = Num::checked(m * dT * c);
     const QString times = QStringLiteral(" * ");
     return Result{q, Num::text(m) + times + Num::text(dT) + times + Num::text(c)};
 }

@@ -79,14 +79,15 @@ QGroupBox* side(CalculatorForm* form, const Form::Bound<QGroupBox>& name, const 
     return frame;
 }
 
-// c^a, with the second pair's factor first when it is there.
-double term(double c1, double a1, bool second, double c2, double a2) {
-    if (!second) return Num::pow(c1, a1);
-    const double other = Num::pow(c2, a2);
-    return Num::checked(other * Num::pow(c1, a1));
+// c^a, with the second pair's factor first when it is there; below the
+// double range 0, so a side of nothing is a division by zero.
+Num::Real term(const Num::Real& c1, const Num::Real& a1, bool second, const Num::Real& c2, const Num::Real& a2) {
+    if (!second) return Num::zeroBelowRange(Num::pow(c1, a1));
+    const Num::Real other = Num::pow(c2, a2);
+    return Num::zeroBelowRange(Num::checked(other * Num::pow(c1, a1)));
 }
 
-double amount(const QLineEdit* box) { return box->text().isEmpty() ? 0.0 : Num::toDouble(box->text()); }
+Num::Real amount(const QLineEdit* box) { return box->text().isEmpty() ? Num::Real() : Num::toReal(box->text()); }
 }  // namespace
 
 frmEquilibriumConstant::frmEquilibriumConstant() : CalculatorForm(equilibrium(*this)) {
@@ -119,10 +120,10 @@ void frmEquilibriumConstant::prepare() {
 }
 
 std::optional<CalculatorForm::Result> frmEquilibriumConstant::calculate() {
-    const double a1 = amount(Text2), c1 = amount(Text5), b1 = amount(Text8), d1 = amount(Text11);
-    const double a2 = amount(Text3), c2 = amount(Text4), b2 = amount(Text9), d2 = amount(Text12);
-    const double reactants = Num::checked(term(c1, a1, !isEmpty(Text3), c2, a2));
-    const double products = Num::checked(term(d1, b1, !isEmpty(Text9), d2, b2));
-    return Result{Num::div(products, reactants), Num::text(products, Num::ShortDigits) + QStringLiteral(" / ") +
+    const Num::Real a1 = amount(Text2), c1 = amount(Text5), b1 = amount(Text8), d1 = amount(Text11);
+    const Num::Real a2 = amount(Text3), c2 = amount(Text4), b2 = amount(Text9), d2 = amount(Text12);
+    const Num::Real reactants = Num::checked(term(c1, a1, !isEmpty(Text3), c2, a2));
+    const Num::Real products = Num::checked(term(d1, b1, !isEmpty(Text9), d2, b2));
+    return Result{Num::zeroBelowRange(Num::div(products, reactants)), Num::text(products, Num::ShortDigits) + QStringLiteral(" / ") +
                                                      Num::text(reactants, Num::ShortDigits)};
 }

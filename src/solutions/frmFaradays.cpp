@@ -1,7 +1,6 @@
 #include "frmFaradays.h"
 
 #include "EnergyFormulas.h"
-#include "gases/GasFormulas.h"
 
 namespace {
 CalculatorForm::Design faradays(frmFaradays& w) {
@@ -77,13 +76,13 @@ void frmFaradays::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmFaradays::calculate() {
-    const double x = binaryNumber(Text1), y = binaryNumber(Text2), z = binaryNumber(Text3);
+    const Num::Real x = number(Text1), y = number(Text2), z = number(Text3);
     const QString t1 = Text1->text(), t2 = Text2->text(), t3 = Text3->text();
     if (option() == Grams)
         return Result{Energy::faradayGrams(x, z, y),
                       t1 + QStringLiteral(" / 96500 / ") + t3 + QStringLiteral(" * ") + t2};
-    const double moles = Energy::faradayMoles(x, y, z);
+    const Num::Real moles = Energy::faradayMoles(x, y, z);
     const QString work = t1 + QStringLiteral(" * ") + t2 + QStringLiteral(" * 60 / 96500 / ") + t3;
     if (option() == Moles) return Result{moles, work};
-    return Result{Num::checked(moles * GasFormulas::MolarVolume), work + QStringLiteral(" * 22.4")};
+    return Result{Num::checked(moles * Num::Real("22.4")), work + QStringLiteral(" * 22.4")};
 }

@@ -143,8 +143,8 @@ void frmFreezing::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmFreezing::calculate() {
-    const double k = binaryNumber(Text1), t = binaryNumber(Text2), m = binaryNumber(Text3);
-    const double change = Num::checked(k * m);
+    const Num::Real k = number(Text1), t = number(Text2), m = number(Text3);
+    const Num::Real change = Num::checked(k * m);
     const QString work = QStringLiteral(" (") + Num::text(k) + QStringLiteral(" * ") + Num::text(m) +
                          QStringLiteral(")");
     if (opt2->isChecked()) return Result{Num::checked(t + change), Num::text(t) + QStringLiteral(" +") + work};

@@ -58,12 +58,12 @@ frmHalfLife::frmHalfLife() : CalculatorForm(halfLife(*this)) {
     addCheck(
         [this] {
             for (const QLineEdit* box : {Text1, Text2, Text4})
-                if (isEmpty(box) || !(binaryNumber(box) > 0)) return true;
+                if (isEmpty(box) || !(number(box) > 0)) return true;
             return false;
         },
         QStringLiteral("You must enter valid data in all boxes."));
     // A quantity only decays: the time to reach the final quantity needs less than the initial one.
-    addCheck([this] { return option() == Time && !(binaryNumber(Text4) < binaryNumber(Text2)); },
+    addCheck([this] { return option() == Time && !(number(Text4) < number(Text2)); },
              QStringLiteral("The final quantity must be smaller than the initial quantity."));
 }
 
@@ -75,12 +75,12 @@ void frmHalfLife::cleared() {
 }
 
 std::optional<CalculatorForm::Result> frmHalfLife::calculate() {
-    const long double h = extended(Text1), i = extended(Text2), last = extended(Text4);
+    const Num::Real h = number(Text1), i = number(Text2), last = number(Text4);
     if (option() == Quantity)
-        return Result{Energy::halfLifeQuantity(h, i, last), Num::text(binaryNumber(Text2)) + QStringLiteral(" * (1/2) ^ (") +
-                                                                 Num::text(binaryNumber(Text4)) + QStringLiteral(" / ") + Num::text(binaryNumber(Text1)) +
+        return Result{Energy::halfLifeQuantity(h, i, last), Num::text(number(Text2)) + QStringLiteral(" * (1/2) ^ (") +
+                                                                 Num::text(number(Text4)) + QStringLiteral(" / ") + Num::text(number(Text1)) +
                                                                  QStringLiteral(")")};
-    return Result{Energy::halfLifeTime(h, i, last), Num::text(binaryNumber(Text1)) + QStringLiteral(" * log2(") + Num::text(binaryNumber(Text2)) +
-                                                        QStringLiteral(" / ") + Num::text(binaryNumber(Text4)) + QStringLiteral(")")};
+    return Result{Energy::halfLifeTime(h, i, last), Num::text(number(Text1)) + QStringLiteral(" * log2(") + Num::text(number(Text2)) +
+                                                        QStringLiteral(" / ") + Num::text(number(Text4)) + QStringLiteral(")")};
 }
 

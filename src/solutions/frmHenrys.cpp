@@ -38,6 +38,6 @@ frmHenrys::frmHenrys() : CalculatorForm(henrys(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmHenrys::calculate() {
-    const double k = binaryNumber(Text1), p = binaryNumber(Text2);
-    return Result{k * p, Num::text(k) + QStringLiteral(" * ") + Num::text(p)};
+    const Num::Real k = number(Text1), p = number(Text2);
+    return Result{Num::checked(k * p), Num::text(k) + QStringLiteral(" * ") + Num::text(p)};
 }

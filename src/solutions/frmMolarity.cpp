@@ -50,7 +50,7 @@ frmMolarity::frmMolarity() : CalculatorForm(molarity(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMolarity::calculate() {
-    const double quotient = Num::div(binaryNumber(Text1), binaryNumber(Text2));
+    const Num::Real quotient = Num::div(number(Text1), number(Text2));
     if (opt2->isChecked())
         return Result{quotient, Text1->text() + QStringLiteral(" mol / ") + Text2->text() + QStringLiteral(" kg")};
     return Result{quotient, Text1->text() + QStringLiteral(" / ") + Text2->text()};

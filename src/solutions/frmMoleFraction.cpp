@@ -64,10 +64,10 @@ frmMoleFraction::frmMoleFraction() : CalculatorForm(moleFraction(*this)) {
 }
 
 std::optional<CalculatorForm::Result> frmMoleFraction::calculate() {
-    const double a = binaryNumber(Text1), b = binaryNumber(Text2), c = binaryNumber(Text3), d = binaryNumber(Text4);
-    const double solute = Num::div(a, b);
-    const double solvent = Num::div(c, d);
-    const double fraction = Num::div(solute, Num::checked(solvent + solute));
+    const Num::Real a = number(Text1), b = number(Text2), c = number(Text3), d = number(Text4);
+    const Num::Real solute = Num::div(a, b);
+    const Num::Real solvent = Num::div(c, d);
+    const Num::Real fraction = Num::div(solute, Num::checked(solvent + solute));
     const QString n = Num::text(solute, Num::ShortDigits);
     return Result{fraction, n + QStringLiteral(" /  (") + n + QStringLiteral(" + ") +
                                 Num::text(solvent, Num::ShortDigits) + QStringLiteral(")")};

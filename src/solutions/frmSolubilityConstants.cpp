@@ -51,10 +51,10 @@ frmSolubilityConstants::frmSolubilityConstants() : CalculatorForm(solubility(*th
 }
 
 std::optional<CalculatorForm::Result> frmSolubilityConstants::calculate() {
-    const double c1 = binaryNumber(Text1), c2 = binaryNumber(Text2), a = binaryNumber(Text5), b = binaryNumber(Text6);
-    const double second = Num::pow(c2, b);
+    const Num::Real c1 = number(Text1), c2 = number(Text2), a = number(Text5), b = number(Text6);
+    const Num::Real second = Num::pow(c2, b);
     const QString raised = QStringLiteral(" ^ ");
-    return Result{Num::checked(second * Num::pow(c1, a)),
+    return Result{Num::zeroBelowRange(Num::checked(second * Num::pow(c1, a))),
                   Text1->text() + raised + Text5->text() + QStringLiteral(" x ") + Text2->text() + raised +
                       Text6->text()};
 }

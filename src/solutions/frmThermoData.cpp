@@ -69,7 +69,7 @@ frmThermoData::frmThermoData() : CalculatorForm(thermoData(*this)) {
     // An element in its standard state has an enthalpy (and free energy) of 0.
     addCheck([this] { return isEmpty(Text1); }, QStringLiteral("You must enter a valid value all boxes."));
     addCheck([this] { return isEmpty(Text2); }, QStringLiteral("You must enter a valid value in all boxes."));
-    addCheck([this] { return option() == Gibbs && !(binaryNumber(Text2) > 0); },
+    addCheck([this] { return option() == Gibbs && !(number(Text2) > 0); },
              QStringLiteral("The temperature in Kelvin must be larger than 0."));
     // The coefficients count only where they are asked for.
     addCheck([this] { return option() == Enthalpy && (isEmpty(Text3) || isEmpty(Text5)); },
@@ -90,15 +90,15 @@ std::optional<CalculatorForm::Result> frmThermoData::calculate() {
     const QString t1 = Text1->text(), t2 = Text2->text(), t3 = Text3->text();
     switch (option()) {
     case Entropy:
-        return Result{Energy::entropyChange(binaryNumber(Text1), binaryNumber(Text2)),
+        return Result{Energy::entropyChange(number(Text1), number(Text2)),
                       QStringLiteral("(") + t1 + QStringLiteral(") - (") + t2 + QStringLiteral(")")};
     case Gibbs:
-        return Result{Energy::gibbsFreeEnergy(binaryNumber(Text1), binaryNumber(Text2), binaryNumber(Text3)),
+        return Result{Energy::gibbsFreeEnergy(number(Text1), number(Text2), number(Text3)),
                       t1 + QStringLiteral(" - (") + t2 + QStringLiteral(" * ") + t3 + QStringLiteral(" / 1000)")};
     default:
         break;
     }
-    const double dH = Energy::enthalpyChange(binaryNumber(Text2), binaryNumber(Text5), binaryNumber(Text3), binaryNumber(Text1));
+    const Num::Real dH = Energy::enthalpyChange(number(Text2), number(Text5), number(Text3), number(Text1));
     return Result{dH, QStringLiteral("(") + t2 + QStringLiteral(" * ") + Text5->text() + QStringLiteral(") - (") + t3 +
                           QStringLiteral(" * ") + t1 + QStringLiteral(")")};
 }

@@ -101,26 +101,26 @@ frmTitration::frmTitration() : CalculatorForm(titration(*this)) {
 std::optional<CalculatorForm::Result> frmTitration::calculate() {
     const bool molality = opt2->isChecked();
     const QString t = molality ? QStringLiteral("molality") : QStringLiteral("molarity");
-    const double r = binaryNumber(Text6);
+    const Num::Real r = number(Text6);
     const QString ratio = Num::text(r);
     const QString times = QStringLiteral(" * ");
     // Mb * Vb = r * Ma * Va, solved for the empty box.
     if (isEmpty(Text1) || isEmpty(Text2)) {
-        const double mb = binaryNumber(Text3), vb = binaryNumber(Text4);
+        const Num::Real mb = number(Text3), vb = number(Text4);
         QLineEdit* known = isEmpty(Text1) ? Text2 : Text1;
-        const double k = binaryNumber(known);
+        const Num::Real k = number(known);
         m_caption = isEmpty(Text1) ? QStringLiteral("The %1 of the acid is ").arg(t)
                                    : QStringLiteral("The volume of the acid is ");
-        const double v = Num::div(Num::checked(mb * vb), Num::checked(r * k));
+        const Num::Real v = Num::div(Num::checked(mb * vb), Num::checked(r * k));
         return Result{v, QStringLiteral("(") + Num::text(mb) + times + Num::text(vb) + QStringLiteral(") / (") + ratio +
                              times + Num::text(k) + QStringLiteral(")")};
     }
-    const double ma = binaryNumber(Text1), va = binaryNumber(Text2);
+    const Num::Real ma = number(Text1), va = number(Text2);
     QLineEdit* known = isEmpty(Text3) ? Text4 : Text3;
-    const double k = binaryNumber(known);
+    const Num::Real k = number(known);
     m_caption = isEmpty(Text3) ? QStringLiteral("The %1 of the base is ").arg(t)
                                : QStringLiteral("The volume of the base is ");
-    const double v = Num::div(Num::checked(r * ma * va), k);
+    const Num::Real v = Num::div(Num::checked(r * ma * va), k);
     return Result{v, QStringLiteral("(") + ratio + times + Num::text(ma) + times + Num::text(va) +
                          QStringLiteral(") / ") + Num::text(k)};
 }

@@ -2,6 +2,8 @@
 
 #include "EquilibriumShape.h"
 
+#include <cmath>
+
 namespace {
 CalculatorForm::Design ionization(frmionizationConstant& w) {
     using Input = CalculatorForm::Input;
@@ -60,21 +62,23 @@ frmionizationConstant::frmionizationConstant() : CalculatorForm(ionization(*this
             const std::optional<double> r = Num::value(Text1->text()), x = Num::value(Text6->text()), p1 = Num::value(Text2->text()), y = Num::value(Text7->text());
             // Text that is no number, or a coefficient of 0 to divide by, goes to the trap.
             if (!r || !x || !p1 || !y || *y == 0) return false;
-            return !(*r - *x / *y * *p1 > 0);
+            if (!std::isfinite(*r) || !std::isfinite(*x) || !std::isfinite(*p1) || !std::isfinite(*y)) return false;
+            const auto real = [](const QLineEdit* box) { return Num::toReal(box->text()); };
+            return !(real(Text1) - real(Text6) / real(Text7) * real(Text2) > 0);
         },
         valid);
 }
 
 std::optional<CalculatorForm::Result> frmionizationConstant::calculate() {
-    const double r = binaryNumber(Text1), x = binaryNumber(Text6), p1 = binaryNumber(Text2), y = binaryNumber(Text7), p2 = binaryNumber(Text3),
-                 z = binaryNumber(Text8);
+    const Num::Real r = number(Text1), x = number(Text6), p1 = number(Text2), y = number(Text7), p2 = number(Text3),
+                 z = number(Text8);
     // The reactant left at equilibrium: [R] less x/y of product 1.
-    const double left = Num::checked(r - Num::div(x, y) * p1);
-    const double denominator = Num::checked(Num::pow(left, x));
-    const double second = Num::pow(p2, z);
-    const double numerator = Num::checked(second * Num::pow(p1, y));
+    const Num::Real left = Num::checked(r - Num::div(x, y) * p1);
+    const Num::Real denominator = Num::zeroBelowRange(Num::checked(Num::pow(left, x)));
+    const Num::Real second = Num::pow(p2, z);
+    const Num::Real numerator = Num::zeroBelowRange(Num::checked(second * Num::pow(p1, y)));
     const QString raised = QStringLiteral(" ^ ");
-    return Result{Num::div(numerator, denominator),
+    return Result{Num::zeroBelowRange(Num::div(numerator, denominator)),
                   QStringLiteral("(") + Text2->text() + raised + Text7->text() + QStringLiteral(" * ") + Text3->text() +
                       raised + Text8->text() + QStringLiteral(") / (") + Text1->text() + QStringLiteral(" - (") +
                       Text6->text() + QStringLiteral(" / ") + Text7->text() + QStringLiteral(") * ") + Text2->text() +

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "formulas/FormulaScan.h"
 #include "formulas/Module2.h"
+#include "platform/NumberText.h"
 #include "refdata/ReferenceDatabase.h"
 
 using FormulaScan::Fault;
@@ -26,14 +27,15 @@ class TstFormulaScan : public QObject {
 
     // A scan with a small table of its own, independent of the database.
     static FormulaScan::Result scan(const char* text) {
-        static const QHash<QString, double> el = {{"H", 1.008}, {"O", 15.999}, {"C", 12.011}, {"N", 14.007},
-                                                  {"Ca", 40.078}, {"Cl", 35.45}, {"Co", 58.933195}};
-        static const QHash<QString, double> gr = {{"OH", 17.007}};
-        auto from = [](const QHash<QString, double>& t) {
-            return [&t](std::string_view s) -> std::optional<double> {
+        static const QHash<QString, const char*> el = {{"H", "1.008"}, {"O", "15.999"}, {"C", "12.011"},
+                                                       {"N", "14.007"}, {"Ca", "40.078"}, {"Cl", "35.45"},
+                                                       {"Co", "58.933195"}};
+        static const QHash<QString, const char*> gr = {{"OH", "17.007"}};
+        auto from = [](const QHash<QString, const char*>& t) {
+            return [&t](std::string_view s) -> std::optional<Num::Real> {
                 const auto it = t.constFind(QString::fromLatin1(s.data(), qsizetype(s.size())));
                 if (it == t.constEnd()) return std::nullopt;
-                return *it;
+                return Num::Real(*it);
             };
         };
         return FormulaScan::weigh(text, from(el), from(gr));
@@ -81,21 +83,21 @@ private slots:
         QFETCH(qulonglong, coefficient);
         const FormulaScan::Result r = Module2::Weigh(formula);
         QVERIFY2(r.ok(), r.message().c_str());
-        QVERIFY2(qAbs(r.weight - expected) < 0.001, qPrintable(QString::number(r.weight, 'f', 6)));
+        QVERIFY2(qAbs(r.weight.toDouble() - expected) < 0.001, qPrintable(Num::text(r.weight)));
         QCOMPARE(r.coefficient, coefficient);
-        double sum = 0;
-        for (double t : r.terms) sum += t;
-        QVERIFY(qAbs(sum - r.weight) < 1e-9);
+        Num::Real sum;
+        for (const Num::Real& t : r.terms) sum += t;
+        QVERIFY(sum == r.weight);
     }
 
     void compositionAndHydratePart() {
         const FormulaScan::Result r = Module2::Weigh(QStringLiteral("CuSO4.5H2O"));
         QVERIFY(r.ok());
         QStringList order;
-        for (const auto& e : r.elements) order << QString::fromStdString(e.symbol) + QString::number(e.atoms);
+        for (const auto& e : r.elements) order << QString::fromStdString(e.symbol) + Num::text(e.atoms);
         QCOMPARE(order, QStringList({"Cu1", "S1", "O9", "H10"}));
         QVERIFY(r.hasHydrate);
-        QVERIFY(qAbs(r.hydrateWeight - 5 * (2 * a("H") + a("O"))) < 0.001);
+        QVERIFY(qAbs(r.hydrateWeight.toDouble() - 5 * (2 * a("H") + a("O"))) < 0.001);
         // Only water is water of hydration.
         QVERIFY(!Module2::Weigh(QStringLiteral("CaCl2.8NH3")).hasHydrate);
         QVERIFY(!Module2::Weigh(QStringLiteral("NaCl")).hasHydrate);
@@ -139,15 +141,15 @@ private slots:
         QTEST(int(r.fault), "fault");
         QTEST(QString::fromStdString(r.message()), "message");
         QTEST(int(r.position), "position");
-        QCOMPARE(r.weight, 0.0);
+        QVERIFY(r.weight.isZero());
         QVERIFY(r.terms.empty());
     }
 
     void storedGroupsDeepTextsAndTheMask() {
         // (OH) comes from the group table; a group not stored is weighed from its atoms; Co is not CO.
-        QVERIFY(qAbs(scan("Ca(OH)2").weight - (40.078 + 2 * 17.007)) < 1e-9);
-        QVERIFY(qAbs(scan("Ca(CO)2").weight - (40.078 + 2 * (12.011 + 15.999))) < 1e-9);
-        QVERIFY(qAbs(scan("Co2").weight - 2 * 58.933195) < 1e-9);
+        QCOMPARE(Num::text(scan("Ca(OH)2").weight), QStringLiteral("74.092"));
+        QCOMPARE(Num::text(scan("Ca(CO)2").weight), QStringLiteral("96.098"));
+        QCOMPARE(Num::text(scan("Co2").weight), QStringLiteral("117.86639"));
         // Deep and long texts end cleanly.
         QCOMPARE(scan(std::string(20000, '(').c_str()).fault, Fault::UnclosedGroup);
         std::string nested(5000, '('), longer;
@@ -157,7 +159,7 @@ private slots:
         QCOMPARE(scan(nested.c_str()).fault, Fault::TooLarge);
         const FormulaScan::Result r = scan(longer.c_str());
         QVERIFY(r.ok());
-        QVERIFY(qAbs(r.weight - 5000 * 2 * 17.007) < 1e-6);
+        QCOMPARE(Num::text(r.weight), QStringLiteral("170070"));
         // The mask: a two-digit coefficient on the line, counts lowered.
         auto mask = [](const char* f) {
             QString out;
@@ -171,13 +173,13 @@ private slots:
 
     void elementAndGroupLookupsAreExact() {
         Module2::FillElements();
-        QCOMPARE(*Module2::FindElement(QStringLiteral("Na")), a("Na"));
+        QCOMPARE(Module2::FindElement(QStringLiteral("Na"))->toDouble(), a("Na"));
         QVERIFY(!Module2::FindElement(QStringLiteral("NA")));
         QVERIFY(!Module2::FindElement(QStringLiteral("na")));
         QVERIFY(!Module2::FindElement(QStringLiteral("Xx")));
-        QCOMPARE(*Module2::FindElement(QStringLiteral("Cl")), a("Cl"));
+        QCOMPARE(Module2::FindElement(QStringLiteral("Cl"))->toDouble(), a("Cl"));
         QCOMPARE(Module2::Elements[1][1].toString(), QStringLiteral("H"));
-        QCOMPARE(*Module2::FindGroup(QStringLiteral("NO3")), groups.value("NO3"));
+        QCOMPARE(Module2::FindGroup(QStringLiteral("NO3"))->toDouble(), groups.value("NO3"));
         for (const char* g : {"no3", "NO3 ", "Xy"}) QVERIFY2(!Module2::FindGroup(QLatin1String(g)), g);
     }
 

@@ -292,7 +292,7 @@ private slots:
         w->cmdOk->click();
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().lastText()));
         if (shown.isEmpty()) {
-            const double total = Module2::Weigh(formula).weight;
+            const double total = Module2::Weigh(formula).weight.toDouble();
             shown = fixed3(water.toDouble() * this->water() / total * 100) + u"%"_s;
         }
         QCOMPARE(w->txtHydrate->text(), shown);

@@ -95,6 +95,8 @@ X pow(const X& base, const X& e) {
         for (int i = 0; i < std::abs(n); ++i) r *= base.q;
         return made(n < 0 ? Rational(1) / r : r, false);
     }
+    // Far beyond the double range either way: no answer to compare (and slow to work).
+    if (std::fabs(e.toDouble() * std::log10(std::fabs(base.toDouble()))) > 100000) return made(0, true);
     return X::of(bmp::pow(base.wide(), e.wide()));
 }
 
@@ -395,13 +397,21 @@ QList<Case> cases() {
         [](V v) { return v[2] / v[1] * v[0]; });
 
     // Formulas and moles
+    // Weight times occurrence summed; occurrences summing to more than 1.5 are percentages.
+    auto average = [](V v) {
+        X sum, occurrences;
+        for (qsizetype i = 0; i + 1 < v.size(); i += 2) {
+            sum = sum + v[i] * v[i + 1];
+            occurrences = occurrences + v[i + 1];
+        }
+        return occurrences.q > Rational(3, 2) ? sum / 100 : sum;
+    };
     add("frmAverageMass", "percentages", -1,
         {dec("Text1", 1, 250), dec("Text2", 1, 99), dec("Text3", 1, 250), dec("Text4", 1, 99), dec("Text5", 1, 250),
          dec("Text6", 1, 99)},
-        [](V v) { return (v[0] * v[1] + v[2] * v[3] + v[4] * v[5]) / 100; });
+        average);
     add("frmAverageMass", "fractions", -1,
-        {dec("Text1", 1, 250), dec("Text2", 0.01, 0.75), dec("Text3", 1, 250), dec("Text4", 0.01, 0.75)},
-        [](V v) { return v[0] * v[1] + v[2] * v[3]; });
+        {dec("Text1", 1, 250), dec("Text2", 0.01, 0.75), dec("Text3", 1, 250), dec("Text4", 0.01, 0.75)}, average);
     add("frmMass", "from the reactant", -1,
         {whole("Text14", 1, 6), dec("Text1", 0.1, 900), dec("Text6", 2, 400), whole("Text17", 1, 6),
          {"Text4", Kind::Empty}, dec("Text9", 2, 400)},
@@ -444,6 +454,16 @@ QList<Case> cases() {
             list->setCurrentRow(g.bounded(list->count()));
         };
     }
+    // A weight typed over the chosen element's (gold): any weight of up to 16 figures.
+    Case& typed = add("fmrMoles", "moles to grams, weight typed", -1,
+                      {dec("txtMoles1", 0.01, 900), dec("txtMoles2", 2, 400)}, [](V v) { return v[0] * v[1]; });
+    typed.shape = Shape::Double;
+    typed.prepare = [](Form* f) {
+        child<QLineEdit>(f, "txtMoles1")->setText(QStringLiteral("1"));  // the units answer to an amount
+        click(f, "optMoles1");
+        click(f, "optMoles5");
+        child<QListWidget>(f, "lstList1")->setCurrentRow(78);
+    };
     const Units weights[] = {{"molecules to grams", "Option1", "Option5", 2, 1},
                              {"molecules to moles", "Option1", "Option6", 2, 0},
                              {"grams to molecules", "Option2", "Option4", 1, 2},
@@ -630,38 +650,6 @@ QList<Case> cases() {
     return t;
 }
 
-// Windows that still compute in binary (double or long double) until they
-// are converted to decimal numbers: their answers may miss the exact one by
-// one unit of the last figure shown (an expected failure), never by more.
-const QSet<QString>& binaryWindows() {
-    static const QSet<QString> s{
-        QStringLiteral("frmAverageMass"), QStringLiteral("frmMass"), QStringLiteral("frmMassEnergy"),
-        QStringLiteral("fmrMoles"), QStringLiteral("frmWeightCalculations"), QStringLiteral("frmAcids"),
-        QStringLiteral("frmChangeOfState"), QStringLiteral("frmEnergyChange"),
-        QStringLiteral("frmEquilibriumConstant"), QStringLiteral("frmFaradays"), QStringLiteral("frmFreezing"),
-        QStringLiteral("frmHalfLife"), QStringLiteral("frmHenrys"), QStringLiteral("frmMolarity"),
-        QStringLiteral("frmMoleFraction"), QStringLiteral("frmSolubilityConstants"), QStringLiteral("frmThermoData"),
-        QStringLiteral("frmTitration"), QStringLiteral("frmionizationConstant")};
-    return s;
-}
-
-// True when two answer texts of the same form differ by at most one unit of
-// the last figure the true one shows.
-bool withinLastPlace(const QString& shown, const QString& truth) {
-    auto value = [](QString t) { return X(t.remove(u',')); };
-    QString mantissa = truth;
-    int exp10 = 0;
-    if (const qsizetype e = mantissa.indexOf(u'E'); e >= 0) {
-        exp10 = mantissa.mid(e + 1).toInt();
-        mantissa.truncate(e);
-    }
-    const qsizetype point = mantissa.indexOf(u'.');
-    const int places = point < 0 ? 0 : int(mantissa.size() - point - 1);
-    const X unit = pow(X(10), X(exp10 - places));
-    const X diff = value(shown) - value(truth);
-    return !diff.nan && bmp::abs(diff.q) <= unit.q;
-}
-
 // A stable seed from the row's name.
 quint32 seedOf(const QString& name) {
     quint32 h = 2166136261u;
@@ -769,6 +757,19 @@ private slots:
                {"1", "1000", "16.043", "2", "", "31.998"}, "3,989.029");
         figure("iron from 1.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
                {"1", "1.0E+12", "159.69", "2", "", "55.845"}, "699,417,621,641.931");
+        // 2,098,292,284,281.12495...: a double carried the sixteenth figure over the half.
+        figure("iron from 3.0E+12 g of iron(III) oxide", "frmMass", "from the reactant",
+               {"1", "3.0E+12", "159.687", "2", "", "55.845"}, "2,098,292,284,281.12");
+        // Exact ties of moles times the standard weights of gold and manganese
+        // (10300.27809089895, 1404.218987879025, 163.9030809183515), which long double missed.
+        figure("52.29455 mol of gold", "fmrMoles", "moles to grams, weight typed", {"52.29455", "196.966569"},
+               "10300.278090899");
+        figure("7.129225 mol of gold", "fmrMoles", "moles to grams, weight typed", {"7.129225", "196.966569"},
+               "1404.21898787903");
+        figure("2.9834167 mol of manganese", "fmrMoles", "moles to grams, weight typed", {"2.9834167", "54.938045"},
+               "163.903080918352");
+        // One half-life halves 23456.7890123457 to the tie 11728.39450617285.
+        figure("a half-life's tie", "frmHalfLife", "quantity", {"10", "23456.7890123457", "10"}, "11728.3945061729");
         figure("50.0 g of methane burnt", "frmMassEnergy", "", {"1", "50.0", "16.043", "-890.3"}, "-2,774.730");
         figure("1000 g of nitrogen to ammonia", "frmMassEnergy", "", {"1", "1000", "28.014", "-92.2"}, "-3,291.212");
         figure("Ksp of 3.5E-5 squared", "frmSolubilityConstants", "", {"3.5E-5", "1", "3.5E-5", "1"}, "1.23E-09");
@@ -806,7 +807,6 @@ private slots:
         for (const Case& other : all) rows += other.window == c.window;
         const int draws = std::max(DrawsPerRow, DrawsPerWindow / rows);
         QStringList wrong;
-        QList<QPair<QString, QString>> misses;  // shown, true
         for (int n = 0; n < draws; ++n) {
             QStringList drawn;
             for (const Box& b : c.boxes) drawn << drawText(g, b);
@@ -815,14 +815,8 @@ private slots:
             QString typed;
             const QString answer = runOnce(f, c, drawn, g, &v, &typed);
             const QString expected = expectedText(v, shape, decimals);
-            if (answer != expected) {
-                wrong << QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected);
-                misses.append({answer, expected});
-            }
+            if (answer != expected) wrong << QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected);
         }
-        if (!wrong.isEmpty() && binaryWindows().contains(c.window) &&
-            std::all_of(misses.cbegin(), misses.cend(), [](const auto& m) { return withinLastPlace(m.first, m.second); }))
-            QEXPECT_FAIL("", "computes in binary until converted to decimal numbers", Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 draws:\n").arg(wrong.size()).arg(draws) +
                                              wrong.mid(0, 8).join(u'\n')));
     }
@@ -839,7 +833,7 @@ private slots:
         const QList<Case> all = cases();
         for (int i = 0; i < all.size(); ++i) {
             const Case& c = all.at(i);
-            if (binaryWindows().contains(c.window) || c.choose || c.adjust) continue;
+            if (c.choose || c.adjust) continue;
             QTest::newRow(qPrintable((c.window + u' ' + c.tag).trimmed())) << i;
         }
     }

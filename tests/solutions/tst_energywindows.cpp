@@ -123,6 +123,8 @@ private slots:
         row("beyond 16 bits", 0, {"5730", "1E+20", "1E+15"}, "95173.2399185229", "5730 * log2(1E+20 / 1E+15)");
         row("quantity", 1, {"5730", "100", "11460"}, "25", "100 * (1/2) ^ (11460 / 5730)");
         row("quantity of atoms", 1, {"10", "1E+20", "5"}, "7.07106781186548E+19", "1E+20 * (1/2) ^ (5 / 10)");
+        // Below the smallest double: nothing left, as a typed value so small reads.
+        row("decayed past the double range", 1, {"1", "561456", "820000"}, "0", "561456 * (1/2) ^ (820000 / 1)");
         const QString k = QStringLiteral("20"), w = QStringLiteral("10 * log2(100 / 25)");
         const QString all = QStringLiteral("You must enter valid data in all boxes.");
         row("half-life empty", 0, {"", "100", "25"}, k, w, all);

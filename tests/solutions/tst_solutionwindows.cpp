@@ -111,6 +111,7 @@ private slots:
         row("negative coefficient", -1, {"Text1=0.001", "Text5=1", "Text2=0.002", "Text6=-2"}, k, w, {valid});
         row("lone E", -1, {"Text1=0.001", "Text5=E", "Text2=0.002", "Text6=2"}, k, w, {valid});
         row("beyond double", -1, {"Text1=1E300", "Text5=2", "Text2=1", "Text6=1"}, k, w, {"i:Data Entry Error"});
+        row("below double", -1, {"Text1=1E-200", "Text5=2", "Text2=1", "Text6=1"}, "0.00E+00", "1E-200 ^ 2 x 1 ^ 1");
     }
     void solubility() { run("frmSolubilityConstants", {"Text1=0.001", "Text5=1", "Text2=0.002", "Text6=2"}); }
 
@@ -128,6 +129,7 @@ private slots:
         row("second product", -1, {"Text5=0.1", "Text11=0.3", "Text9=2"}, k, w,
             {"You must enter valid numeric data into the product concentration box"});
         row("reactant 0", -1, {"Text5=0", "Text11=0.3"}, k, w, {"Missing data."});
+        row("reactants below the double range", -1, {"Text2=2", "Text5=1E-200", "Text11=0.3"}, k, w, {"Missing data."});
         row("lone E", -1, {"Text5=0.1", "Text11=E"}, k, w, {"Missing data."});
         // No concentration is negative.
         const QStringList valid{"You must enter valid data."};
