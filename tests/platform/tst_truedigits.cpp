@@ -2,7 +2,8 @@
 // into every calculator and conversion window, each answer compared with the
 // same formula worked exactly (rational arithmetic; a root, logarithm or
 // fractional power in 100-digit binary) from the same decimal texts, and
-// rounded once by the answer rule.
+// rounded once by the answer rule; and fixed draws from each formula that
+// give a small, a huge and a cut answer, typed key by key.
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
