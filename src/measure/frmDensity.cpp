@@ -53,7 +53,7 @@ frmDensity::frmDensity() : CalculatorForm(density(*this)) {
 
 void frmDensity::option_Click(int index) {
     CalculatorForm::option_Click(index);
-    // Mass starts afresh; the other two keep what was typed.
+    // Mass starts afresh; the other two keep a box whose prompt stays.
     if (index == Mass) cmdClear_Click();
 }
 

@@ -286,8 +286,20 @@ void CalculatorForm::input_Change(int index) {
 
 void CalculatorForm::option_Click(int index) {
     const Option& o = m_design.options.at(index);
-    for (int i = 0; i < o.prompts.size() && i < prompts.size(); ++i)
-        if (!o.prompts.at(i).isNull()) setPrompt(i, o.prompts.at(i));
+    for (int i = 0; i < o.prompts.size() && i < prompts.size(); ++i) {
+        const QString& prompt = o.prompts.at(i);
+        if (prompt.isNull()) continue;
+        // A typed number belongs to the prompt it was typed under; a box the
+        // option hides keeps it for an option that shows it again.
+        const bool wasHidden = inputs.at(i)->isHidden();
+        const QString typedUnder = wasHidden ? m_hiddenUnder.value(i) : prompts.at(i)->text();
+        if (o.hidden.contains(i)) {
+            if (!wasHidden) m_hiddenUnder.insert(i, typedUnder);
+        } else if (prompt != typedUnder) {
+            inputs.at(i)->clear();
+        }
+        setPrompt(i, prompt);
+    }
     if (!o.result.isNull()) setResultCaption(o.result);
     if (!o.unit.isNull() && unitLabel) unitLabel->setText(o.unit);
     for (int i = 0; i < inputs.size(); ++i) {

@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ public:
         Bound<QRadioButton> name;  // "opt1"
         QString caption;
         QString toolTip;
-        QStringList prompts;  // new prompt per input box, in order; a null entry keeps the prompt
+        QStringList prompts;  // new prompt per input box, in order (a changed one empties its box); null keeps it
         QString result;       // result caption; null keeps it
         QString unit;         // unit caption; null keeps it
         bool focusInput = false;          // clicking puts the focus in the first input box
@@ -178,7 +179,8 @@ public:
     void Form_Load() override;
     virtual void cmdOk_Click();
     void cmdClear_Click() override;
-    // Re-captions for the option and empties the answer and the work line.
+    // Re-captions for the option, empties each box it shows under another
+    // prompt, and empties the answer and the work line.
     virtual void option_Click(int index);
     // A new prompt for an input box (the box's accessible name follows it).
     void setPrompt(int input, const QString& text);
@@ -238,4 +240,5 @@ private:
     void applyTabOrder();
 
     Design m_design;
+    QHash<int, QString> m_hiddenUnder;  // the prompt a box showed before an option hid it
 };

@@ -28,9 +28,11 @@ CalculatorForm::Design freezing(frmFreezing& w) {
               .toolTip = QStringLiteral("Of the solute; for an ionic solute, times the number of ions.")},
     };
     s.frameName = BIND(w, Frame1);
+    // The constant and the solvent's own temperature are those of freezing or of
+    // boiling: a new option empties them; the molality keeps its meaning.
     s.options = {
-        Option{.name = BIND(w, opt1), .caption = QStringLiteral("Freezing point")},
-        Option{.name = BIND(w, opt2), .caption = QStringLiteral("Boiling point")},
+        Option{.name = BIND(w, opt1), .caption = QStringLiteral("Freezing point"), .emptied = {0, 1}},
+        Option{.name = BIND(w, opt2), .caption = QStringLiteral("Boiling point"), .emptied = {0, 1}},
     };
     s.layout.optionsInRow = true;
     s.answer.box = BIND(w, Text4);

@@ -278,12 +278,15 @@ private slots:
         TestSupport::type(f->inputs.first(), QStringLiteral("5"));
         f->answerBox->setText(Prior);
         f->workLine->setText(Prior);
+        const QString firstPrompt = f->prompts.first()->text();
         choose(f, option);
         QCOMPARE(visiblePrompts(f).join(QLatin1Char('|')), prompts);
         QCOMPARE(shownBox(f, result), f->answerBox);
         QVERIFY(f->answerBox->text().isEmpty() && f->workLine->text().isEmpty());
         QCOMPARE(f->unitLabel->text(), unit);
-        QCOMPARE(f->inputs.first()->text(), window == QLatin1String("frmMassVolume") ? QString() : QStringLiteral("5"));
+        // The first box keeps its number only where its prompt stays.
+        const bool kept = window != QLatin1String("frmMassVolume") && f->prompts.first()->text() == firstPrompt;
+        QCOMPARE(f->inputs.first()->text(), kept ? QStringLiteral("5") : QString());
 
         QLineEdit* last = nullptr;
         for (QLineEdit* e : f->inputs)
@@ -312,6 +315,7 @@ private slots:
         QCOMPARE(unit->text(), QStringLiteral("mm Hg"));
         choose(f, QStringLiteral("opt2"));
         QVERIFY(unit->text().isEmpty());
+        fillInOrder(f, QStringLiteral("760|2|380"));
         ok->click();
         QCOMPARE(unit->text(), QStringLiteral("Liters"));
         f->findChild<QPushButton*>(QStringLiteral("cmdClear"))->click();

@@ -68,15 +68,20 @@ private slots:
     }
     void density() { runRow("frmDensity", {{"6", "3"}}); }
 
-    // Mass empties the boxes, Density and Volume keep them; Clear leaves the focus where it was.
+    // Mass empties the boxes; Density and Volume empty a box whose prompt
+    // changes and keep the other; Clear leaves the focus where it was.
     void densityOptionsAndClear() {
         QCOMPARE(Roads::firstKeys("frmDensity", "txtDensity1", "Text1"), "off|" + Both + "|off|on");
         auto* f = open<frmDensity>("frmDensity");
         TestSupport::type(f->txtDensity1, QStringLiteral("4"));
         TestSupport::type(f->Text1, QStringLiteral("2"));
-        f->optDensity3->setChecked(true);
-        f->optDensity2->setChecked(true);
-        QCOMPARE(f->Text1->text() + f->txtDensity1->text(), QStringLiteral("24"));
+        f->optDensity3->setChecked(true);  // the density becomes the mass; the volume stays
+        QCOMPARE(f->Text1->text() + u'|' + f->txtDensity1->text(), QStringLiteral("|4"));
+        TestSupport::type(f->Text1, QStringLiteral("8"));
+        f->optDensity2->setChecked(true);  // mass and volume become density and mass
+        QCOMPARE(f->Text1->text() + u'|' + f->txtDensity1->text(), QStringLiteral("|"));
+        TestSupport::type(f->Text1, QStringLiteral("2"));
+        TestSupport::type(f->txtDensity1, QStringLiteral("4"));
         f->cmdOk->click();
         QCOMPARE(f->txtDensity3->text(), QStringLiteral("2.000"));
         f->optDensity1->setChecked(true);
@@ -109,13 +114,15 @@ private slots:
     }
     void volume() { runRow("frmVolume", {{"1"}, {"1"}, {"1", "1"}}); }
 
-    // The radius box shows for the cylinder only; Clear returns to the sphere.
+    // The radius box shows for the cylinder only, and each shape's first box
+    // asks for another length; Clear returns to the sphere.
     void volumeShapes() {
         auto* f = open<frmVolume>("frmVolume");
         QVERIFY(!f->Text2->isVisibleTo(f));
         f->Text1->setText(QStringLiteral("3"));
         f->opt3->setChecked(true);
-        QVERIFY(f->Text2->isVisibleTo(f) && f->Text1->text() == QLatin1String("3"));
+        QVERIFY(f->Text2->isVisibleTo(f) && f->Text1->text().isEmpty());
+        f->Text1->setText(QStringLiteral("3"));
         f->opt2->setChecked(true);
         QVERIFY(!f->Text2->isVisibleTo(f));
         f->cmdClear->click();

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -233,6 +234,12 @@ private slots:
         QFETCH(QString, answer);
         auto* f = open<CalculatorForm>(name);
         QVERIFY(f);
+        // What the window solves for is chosen before typing, as a student does
+        // (it empties a box whose prompt it changes); a unit after typing.
+        for (const QString& c : clicks) {
+            auto* b = child<QRadioButton>(f, qPrintable(c));
+            if (b && f->options.contains(b)) b->click();
+        }
         for (const QString& pair : typed) {
             auto* box = child<QLineEdit>(f, qPrintable(pair.section(u'=', 0, 0)));
             QVERIFY(box);
@@ -242,7 +249,7 @@ private slots:
         for (const QString& c : clicks) {
             auto* b = child<QAbstractButton>(f, qPrintable(c));
             QVERIFY(b && b->isEnabled());
-            b->click();
+            if (!f->options.contains(qobject_cast<QRadioButton*>(b))) b->click();
         }
         if (listRow >= 0) {
             auto* list = f->findChild<QListWidget*>();

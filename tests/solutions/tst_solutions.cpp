@@ -201,9 +201,11 @@ private slots:
         QCOMPARE(f->Text2->accessibleName(), QStringLiteral("Enters the kilograms of solvent."));
         QCOMPARE(f->Label4->text(), QStringLiteral("The molality is "));
         QCOMPARE(f->Label5->text(), QStringLiteral("m"));
-        // The typed amounts stay; the molarity does not stand beside the molality caption.
+        // The moles stay, the liters do not stand under the kilograms' prompt, and
+        // the molarity does not stand beside the molality caption.
         QCOMPARE(f->Text1->text(), QStringLiteral("2"));
-        QVERIFY(f->Text3->text().isEmpty() && f->Text4->text().isEmpty());
+        QVERIFY(f->Text2->text().isEmpty() && f->Text3->text().isEmpty() && f->Text4->text().isEmpty());
+        TestSupport::type(f->Text2, QStringLiteral("0.5"));
         f->cmdOk->click();
         QCOMPARE(f->Text3->text(), QStringLiteral("4.000"));
         QCOMPARE(f->Text4->text(), QStringLiteral("2 mol / 0.5 kg"));
@@ -291,6 +293,7 @@ private slots:
                                   " The OH-  concentration is "};
         QCOMPARE(f->Text2->text(), QStringLiteral("7.000"));
         for (int i : {1, 2, 3, 0}) {
+            if (f->Text1->text().isEmpty()) TestSupport::type(f->Text1, QStringLiteral("1E-7"));
             f->cmdHelp->setFocus();
             // Selected without a click, as a screen reader's toggle does.
             f->options[i]->setChecked(true);
@@ -299,7 +302,8 @@ private slots:
             QCOMPARE(f->Text2->accessibleName(), results[i]);
             // The previous option's answer never stands under the new caption.
             QVERIFY(f->Text2->text().isEmpty() && f->Text3->text().isEmpty());
-            QCOMPARE(f->Text1->text(), QStringLiteral("1E-7"));
+            // A concentration never stands under a pH's prompt.
+            QVERIFY(f->Text1->text().isEmpty());
             if (i != 0) QCOMPARE(f->focusWidget(), f->Text1);
         }
         QCOMPARE(f->focusWidget(), f->cmdHelp);  // option 1 leaves the focus where it was
