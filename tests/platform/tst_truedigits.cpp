@@ -751,7 +751,8 @@ const QMap<QString, QString>& unreached() {
     static const QMap<QString, QString> m = {
         {"frmAcids huge", "the box takes -1.146 to 15.146: at most pH 15.146 or 14 M"},
         {"frmAcids cut", "the box takes -1.146 to 15.146: at most five figures"},
-        {"frmDalton pressure small", "the total pressure less water's vapour pressure: no box text lands within 0.001 kPa of it"},
+        {"frmDalton pressure small",
+         "the total pressure less water's vapour pressure: no box text lands within 0.001 kPa of it"},
         {"frmMoleFraction huge", "a mole fraction is at most 1"},
         {"frmMoleFraction cut", "a mole fraction is at most 1"},
         {"frmRaoults huge", "at most the vapour pressure of water"},
