@@ -3,16 +3,16 @@
 // (Num::Real). Each step is checked: a zero divisor is a DivisionByZero fault,
 // a value beyond the double range an Overflow (RuntimeFault, for the window's
 // error trap).
+#include "platform/Constants.h"
 #include "platform/Real.h"
 
 namespace GasFormulas {
 
 using Num::Real;
 
-// Litres per mole of a gas at STP.
-const Real& molarVolume();
-// The same as a double, for a window that does not compute in Real yet.
-constexpr double MolarVolume = 22.4;
+// Litres per mole of a gas at STP (platform/Constants.h: Faraday's window reads it too).
+using Constants::molarVolume;
+using Constants::MolarVolume;
 // Gas constant in L·kPa/(mol·K).
 const Real& rKilopascal();
 // Gas constant in L·atm/(mol·K), as the ideal gas, molecular mass and gas
