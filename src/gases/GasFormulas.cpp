@@ -4,10 +4,6 @@
 
 namespace GasFormulas {
 
-const Real& molarVolume() {
-    static const Real v("22.4");
-    return v;
-}
 const Real& rKilopascal() {
     static const Real r("8.314");
     return r;

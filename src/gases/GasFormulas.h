@@ -10,9 +10,7 @@ namespace GasFormulas {
 using Num::Real;
 
 // Litres per mole of a gas at STP.
-const Real& molarVolume();
-// The same as a double, for a window that does not compute in Real yet.
-constexpr double MolarVolume = 22.4;
+using Num::molarVolume;
 // Gas constant in L·kPa/(mol·K).
 const Real& rKilopascal();
 // Gas constant in L·atm/(mol·K), as the ideal gas, molecular mass and gas

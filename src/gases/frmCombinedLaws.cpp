@@ -77,7 +77,7 @@ std::optional<CalculatorForm::Result> frmCombinedLaws::calculate() {
         const Num::Real celsius = WaterVapourLookup::celsiusOfKelvin(number(Text3));
         const std::optional<Num::Real> vp = WaterVapourLookup::pressure(celsius);
         if (!vp) {
-            Msg::info(WaterVapourLookup::noEntryMessage(Num::text(celsius)));
+            Msg::info(WaterVapourLookup::noEntryMessage(Num::exact(celsius)));
             return std::nullopt;
         }
         const Num::Real total = number(Text2);

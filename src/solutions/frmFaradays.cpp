@@ -84,5 +84,5 @@ std::optional<CalculatorForm::Result> frmFaradays::calculate() {
     const Num::Real moles = Energy::faradayMoles(x, y, z);
     const QString work = t1 + QStringLiteral(" * ") + t2 + QStringLiteral(" * 60 / 96500 / ") + t3;
     if (option() == Moles) return Result{moles, work};
-    return Result{Num::checked(moles * Num::Real("22.4")), work + QStringLiteral(" * 22.4")};
+    return Result{Num::checked(moles * Num::molarVolume()), work + QStringLiteral(" * 22.4")};
 }
