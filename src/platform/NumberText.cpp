@@ -311,8 +311,9 @@ QString text(double v, int digits) { return defaultText(decimalOf(checked(v)), d
 QString text(const Real& v) { return defaultText(decimalOf(checked(v)), DoubleDigits); }
 QString text(const Real& v, int digits) { return defaultText(decimalOf(checked(v)), digits); }
 
-QString exact(const Real& v) {
+QString exact(const Real& v, int digits) {
     Decimal d = decimalOf(v);
+    if (roundDigits(d.digits, std::max(1, digits))) ++d.exp10;
     while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
     return defaultForm(d, DoubleDigits);
 }

@@ -101,9 +101,9 @@ QString text(double v);
 QString text(double v, int digits);
 QString text(const Real& v);
 QString text(const Real& v, int digits);
-// The same form with every digit v holds, none rounded away (a message
-// naming a value computed from typed text).
-QString exact(const Real& v);
+// The same form rounded once to `digits` significant digits, more than 15
+// allowed (a message naming a value computed from a typed text of as many).
+QString exact(const Real& v, int digits);
 
 // Every number text has Latin digits, "-" as its minus sign, and the
 // regional decimal point and grouping.
