@@ -8,5 +8,6 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 RUNS="${1:-30}"
 if [ "$RUNS" -lt 15 ]; then RUNS=15; fi
+cmake -S "$ROOT" -B "$BUILD_DIR" -DTESSIVAL_TESTS=ON >/dev/null  # the benchmarks build with the tests
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target tessival bench_startup bench_bare_window >/dev/null
 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_DIR/bin/bench_startup" "$RUNS"

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine is missing to build, run and test
-# Tessival: the compiler and Qt, Boost's headers (decimal arithmetic), SQLite's
-# shell (it builds the reference file) and library headers (a test of crafted
-# files notes every call of its own SQL function),
-# Qt's platform headers (a test turns accessibility on as a screen reader
-# does), a virtual display, python3 with its sqlite3 module (a test works on the
-# reference file as another program would), and clang with its libFuzzer
-# runtime (the fuzz targets). The sanitizer runtimes come with g++.
+# Installs what a fresh Debian 12 machine is missing to build and run
+# Tessival; with --tests, also what the tests, the sanitizer and the fuzz
+# stages need. The sanitizer runtimes come with g++.
+#   scripts/setup.sh            build and run (scripts/run.sh)
+#   scripts/setup.sh --tests    build, run and test (scripts/test.sh)
+# One group of packages a line, each with its reason.
 set -euo pipefail
-PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev
-          libqt6sql6-sqlite libgl-dev sqlite3 xvfb xauth fonts-dejavu-core python3
-          clang libclang-rt-dev qt6-base-private-dev libsqlite3-dev libboost-dev)
-# Test only, never for the run command (setup.sh --test): the screen-reader test
-# (tests/atspi) listens to the program over AT-SPI on a private D-Bus session,
-# with libatspi from the system's Python, and presses keys through XTest.
-TEST_PACKAGES=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi libxtst6)
-[ "${1:-}" = "--test" ] && PACKAGES+=("${TEST_PACKAGES[@]}")
+PACKAGES=(
+  cmake g++ make                                            # the compiler and the build
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-charts-dev  # Qt Widgets and Qt Charts
+  libqt6sql6-sqlite sqlite3                                 # Qt's SQLite driver; SQLite's shell builds the reference file
+  libsqlite3-dev                                            # SQLite's header: the reference file's read is bounded in work
+  libboost-dev                                              # Boost's headers: the decimal numbers formulas compute in
+  xvfb xauth fonts-dejavu-core                              # a virtual display where there is none, and a font
+)
+TEST_PACKAGES=(
+  qt6-base-private-dev                                      # a test turns accessibility on as a screen reader does
+  python3                                                   # a test works on the reference file as another program would
+  clang libclang-rt-dev                                     # the fuzz targets (clang with its libFuzzer runtime)
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi libxtst6  # the screen-reader test (tests/atspi): AT-SPI on a private D-Bus session, libatspi from Python, keys through XTest
+)
+case "${1:-}" in
+  --tests | --test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,10 +5,10 @@
 #   scripts/test.sh --quick    the first build and its test suite only
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-# Both builds fail on any compiler warning.
-export TESSIVAL_WERROR=ON
+# Both builds fail on any compiler warning, and build the tests.
+export TESSIVAL_WERROR=ON TESSIVAL_TESTS=ON
 stage() { echo "== $1 (${SECONDS} s so far)"; }
-"$ROOT/scripts/setup.sh" --test
+"$ROOT/scripts/setup.sh" --tests
 stage "build and test suite"
 "$ROOT/scripts/build.sh"
 (cd "${BUILD_DIR:-$ROOT/build}" && ctest --output-on-failure -j"$(nproc)")

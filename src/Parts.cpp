@@ -16,4 +16,5 @@ void registerProgramWindows() {
 #define TESSIVAL_CHART_NAME(Class) QStringLiteral(#Class),
     Forms::registerPart(QStringLiteral("tessival_charts"), {TESSIVAL_CHART_WINDOWS(TESSIVAL_CHART_NAME)});
 #undef TESSIVAL_CHART_NAME
+    Forms::setWholeProgram();
 }

@@ -3,14 +3,15 @@
 // (Num::Real). Each step is checked: a zero divisor is a DivisionByZero fault,
 // a value beyond the double range an Overflow (RuntimeFault, for the window's
 // error trap).
+#include "platform/Constants.h"
 #include "platform/Real.h"
 
 namespace GasFormulas {
 
 using Num::Real;
 
-// Litres per mole of a gas at STP.
-using Num::molarVolume;
+// Litres per mole of a gas at STP (platform/Constants.h: Faraday's window reads it too).
+using Constants::molarVolume;
 // Gas constant in L·kPa/(mol·K).
 const Real& rKilopascal();
 // Gas constant in L·atm/(mol·K), as the ideal gas, molecular mass and gas

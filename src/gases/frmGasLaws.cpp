@@ -5,6 +5,7 @@ ChooserForm::Design gasLaws() {
     using Target = ChooserForm::Target;
     ChooserForm::Design s;
     s.caption = QStringLiteral("Gas Laws");
+    s.cancelName = NAMED(cmdCancel);
     s.targets = {
         Target{.name = NAMED(cmdCharles), .caption = QStringLiteral("Charles's Law"),
                .window = QStringLiteral("frmCharlesLaw"), .tabIndex = 1},

@@ -28,6 +28,7 @@ ConversionForm::Design english(frmEnglish& w) {
     }
     s.layout.columns = 4;
     s.answer.box = BIND(w, Text2);
+    s.cancelName = NAMED(cmdCancel);
     s.answer.unit = BIND(w, Label3);
     s.cancelCaption = QStringLiteral("Close");
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdClear"), QStringLiteral("Text2"),

@@ -5,6 +5,7 @@ ChooserForm::Design generalChoice() {
     using Target = ChooserForm::Target;
     ChooserForm::Design s;
     s.caption = QStringLiteral("General Problems");
+    s.cancelName = NAMED(cmdCancel);
     s.fontFamily = QStringLiteral("Times New Roman");
     s.pointSize = 9.75;
     // Unlike the other choosers, this one keeps a sizable border.

@@ -3,7 +3,10 @@
 #include "PrintService.h"
 
 AnswerForm::AnswerForm(const Answer& answer, const Messages& messages, const Leaving& leaving, QWidget* parent)
-    : Form(parent), m_answer(answer), m_messages(messages), m_leaving(leaving) {}
+    : Form(parent), m_answer(answer), m_messages(messages), m_leaving(leaving) {
+    namesWindow(leaving.parent, QStringLiteral("parent"));
+    for (const Step& s : leaving.onLoad) namesWindow(s.window, QStringLiteral("load step"));
+}
 
 int AnswerForm::heldDigits() const {
     return m_answer.digits > 0 ? m_answer.digits : Num::DoubleDigits;

@@ -108,12 +108,12 @@ public:
     struct Design {
         QString caption;
         QString heading;  // a line of text above the inputs (empty: none)
-        Bound<QLabel> headingName = NAMED(Label1);
+        Bound<QLabel> headingName;  // with a heading: its row
         QList<Input> inputs;
         QList<Constant> constants;
 
         // Options (empty: none). The first is selected by the load.
-        Bound<QGroupBox> frameName = NAMED(Frame1);
+        Bound<QGroupBox> frameName;  // with options: its row
         QString frameCaption = QStringLiteral("Select one of the following");
         QString frameToolTip;
         QList<Option> options;

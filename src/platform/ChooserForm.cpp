@@ -13,6 +13,7 @@ ChooserForm::ChooserForm(const Design& design, QWidget* parent) : Form(parent), 
     for (int i = 0; i < m_design.targets.size(); ++i) {
         const Target& t = m_design.targets.at(i);
         QPushButton* b = bind(t.name, makeButton(QString(), t.caption));
+        namesWindow(t.window, QStringLiteral("button ") + t.name.name);
         if (m_design.buttonWidth) b->setMinimumWidth(m_design.buttonWidth);
         grid->addWidget(b, rows[t.column]++, t.column, Qt::AlignTop);
         columns = std::max(columns, t.column + 1);
@@ -22,6 +23,7 @@ ChooserForm::ChooserForm(const Design& design, QWidget* parent) : Form(parent), 
     int last = 0;
     for (int r : std::as_const(rows)) last = std::max(last, r);
     cmdCancel = bind(m_design.cancelName, makeButton(QString(), m_design.cancelCaption));
+    namesWindow(m_design.cancelShows, QStringLiteral("cancelShows"));
     if (m_design.buttonWidth) cmdCancel->setMinimumWidth(m_design.buttonWidth);
     grid->addWidget(cmdCancel, last, 0, 1, columns, Qt::AlignHCenter);
     connect(cmdCancel, &QPushButton::clicked, this, &ChooserForm::cmdCancel_Click);
@@ -52,9 +54,11 @@ void ChooserForm::Form_Load() { setDefaultButton(button(m_design.defaultButton))
 
 void ChooserForm::target_Click(int index) {
     const Target& t = m_design.targets.at(index);
-    // A window that is not part of the program yet opens nothing, and the
-    // chooser stays where the student can use it.
-    if (!Forms::isRegistered(t.window)) return;
+    // Checked at the first open once the whole program is registered; a
+    // program built of fewer subjects stops here, naming the window.
+    if (!Forms::isRegistered(t.window))
+        qFatal("%s: the button %s names \"%s\", which is no window of the program", qPrintable(objectName()),
+               qPrintable(t.name.name), qPrintable(t.window));
     const QString window = t.window;
     switch (t.leave) {
     case Leave::Hide: hide(); break;

@@ -49,8 +49,8 @@ public:
     struct Design {
         QString caption;
 
-        Bound<QLineEdit> inputName = NAMED(Text1);
-        Bound<QLabel> promptName = NAMED(Label1);
+        Bound<QLineEdit> inputName;
+        Bound<QLabel> promptName;
         QString prompt;
         bool keyFilter = true;  // false: any character can be typed
         QString keys = QStringLiteral(".\b\r");
@@ -60,11 +60,11 @@ public:
         QString defaultButton;        // Enter presses it; empty: Enter presses no button
 
         bool print = false;  // a Print button, enabled by the first change of the box
-        Bound<QPushButton> cancelName = NAMED(cmdCancel);
+        Bound<QPushButton> cancelName;
         QString cancelCaption = QStringLiteral("Cancel");
         bool clearFocusesInput = false;
 
-        Answer answer{.box = NAMED(Text2)};  // the answer's format is fixed decimals
+        Answer answer;  // the answer's format is fixed decimals
         Messages messages;
         Layout layout;
         Leaving leaving;

@@ -1,48 +1,47 @@
+// What every window shares: bindings and names, key preview, messages,
+// load steps and the answer's parts. Placement is in FormPlacement.cpp, the
+// registry of window kinds in FormRegistry.cpp.
 #include "Forms.h"
 #include "TextGuard.h"
 
 #include "MessageBox.h"
-#include "Program.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
 #include <QTextEdit>
-#include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <QHash>
-#include <QMap>
-#include <QSet>
+#include <cstring>
 
 namespace {
-struct Registry {
-    QHash<QString, Forms::Factory> kinds;
-    QList<QPointer<Form>> loaded;  // load order
-    QSet<QString> inParts;         // names a part not yet loaded will register
-};
-Registry& reg() {
-    static Registry r;
-    return r;
-}
+// What a window made by its kind holds before its constructors run: no
+// pointer, number or flag a window sets has this pattern in a whole word.
+constexpr unsigned char UnsetByte = 0xA5;
+// The last window made by its kind, until its Form part is constructed.
+thread_local const void* g_madeAt = nullptr;
+thread_local std::size_t g_madeSize = 0;
 }  // namespace
 
+void* Form::operator new(std::size_t size) {
+    void* p = ::operator new(size);
+    std::memset(p, UnsetByte, size);
+    g_madeAt = p;
+    g_madeSize = size;
+    return p;
+}
+
+void Form::operator delete(void* p) noexcept { ::operator delete(p); }
+
 Form::Form(QWidget* parent) : QWidget(parent) {
+    if (g_madeAt == static_cast<const void*>(this)) m_madeSize = g_madeSize;
+    g_madeAt = nullptr;
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Read-only boxes stay read-only for a screen reader too.
     TextGuard::installAccessible();
     watch(this);
-}
-
-Form::~Form() {
-    auto& l = reg().loaded;
-    l.removeAll(QPointer<Form>(this));
 }
 
 void Form::watch(QObject* o) {
@@ -54,162 +53,6 @@ void Form::watch(QObject* o) {
 void Form::childEvent(QChildEvent* e) {
     if (e->added() && e->child()->isWidgetType()) watch(e->child());
     QWidget::childEvent(e);
-}
-
-namespace {
-// The window frame's margins: the frame of a window on screen, else a title
-// bar and a thin border (a frame is known once shown).
-QMargins frameAllowance(const QWidget* w) {
-    if (QWindow* h = w->windowHandle(); h && h->isVisible() && !h->frameMargins().isNull()) return h->frameMargins();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWindow* h = top->windowHandle(); h && h->isVisible() && !h->frameMargins().isNull()) return h->frameMargins();
-    // Title bars are often taller than the style's own: room for two lines.
-    const int title = std::max(w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w), 2 * w->fontMetrics().height());
-    return QMargins(6, title + 6, 6, 6);
-}
-
-// A window's content in a scroll area: never squeezed below the size it was
-// laid out for, so nothing slides out of reach.
-class ScrolledContent : public QWidget {
-public:
-    ScrolledContent(QSize placed, QWidget* parent) : QWidget(parent), m_placed(placed) {}
-    QSize minimumSizeHint() const override {
-        return layout() ? layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize()) : m_placed;
-    }
-    QSize sizeHint() const override { return minimumSizeHint(); }
-
-private:
-    QSize m_placed;
-};
-
-// A scroll area as large as its content wants, but never larger than the room.
-class FittedScrollArea : public QScrollArea {
-public:
-    FittedScrollArea(QWidget* parent, QSize room) : QScrollArea(parent), m_room(room) {}
-    QSize sizeHint() const override {
-        const int f = 2 * frameWidth();
-        QSize s = widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QSize();
-        s += QSize(f, f);
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        if (s.width() > m_room.width()) s.rheight() += bar;
-        if (s.height() > m_room.height()) s.rwidth() += bar;
-        return s.boundedTo(m_room);
-    }
-    QSize minimumSizeHint() const override { return QSize(50, 50).boundedTo(m_room); }
-    void setRoom(QSize room) {
-        m_room = room;
-        updateGeometry();
-    }
-
-private:
-    QSize m_room;
-};
-}  // namespace
-
-void Form::centreOnScreen() {
-    // A window that chose its own size keeps it.
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    const QMargins frame = frameAllowance(this);
-    fitInto(area.size().shrunkBy(frame));
-    // Centred; top-left in the area where it does not fit.
-    QRect r(QPoint(), size().grownBy(frame));
-    r.moveCenter(area.center());
-    r.moveLeft(std::max(r.left(), area.left()));
-    r.moveTop(std::max(r.top(), area.top()));
-    move(r.topLeft());
-}
-
-QScrollArea* Form::scrollArea() const { return m_scroll; }
-
-void Form::keepOnScreen() {
-    m_keepQueued = false;
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s || m_unloading) return;
-    const QRect area = s->availableGeometry();
-    const QMargins frame = frameAllowance(this);
-    fitInto(area.size().shrunkBy(frame));
-    // A window that grew past the area's edge moves back inside it.
-    QRect r(frameGeometry().topLeft(), size().grownBy(frame));
-    if (area.contains(r)) return;
-    r.moveLeft(std::max(std::min(r.left(), area.right() + 1 - r.width()), area.left()));
-    r.moveTop(std::max(std::min(r.top(), area.bottom() + 1 - r.height()), area.top()));
-    move(r.topLeft());
-}
-
-void Form::fitInto(QSize room) {
-    if (width() <= room.width() && height() <= room.height()) return;
-    const bool fixed = minimumSize() == maximumSize();
-    QSize least = minimumSize();
-    if (QLayout* l = layout()) least = least.expandedTo(l->totalMinimumSize());
-    if (!fixed && !m_scroll && least.width() <= room.width() && least.height() <= room.height()) {
-        // A sizable window whose controls fit in less room takes less.
-        resize(size().boundedTo(room));
-        return;
-    }
-    scrollContent(room);
-}
-
-void Form::scrollContent(QSize room) {
-    if (m_scroll) {
-        // Already scrolling: the window takes the room it may have.
-        static_cast<FittedScrollArea*>(m_scroll.data())->setRoom(room);
-        if (layout()) layout()->activate();
-        const QSize fits = layout() ? layout()->totalSizeHint().boundedTo(room) : room;
-        if (minimumSize() == maximumSize()) setFixedSize(fits);
-        else resize(fits);
-        return;
-    }
-    const bool fixed = minimumSize() == maximumSize();
-    // The content moves into a scroll area; a menu bar stays at the top.
-    const QSize placed = childrenRect().united(rect()).size();
-    QWidget* focused = focusWidget();
-    // Made inside the window, so moving the controls keeps their tab order.
-    auto* content = new ScrolledContent(placed, this);
-    content->setObjectName(QStringLiteral("scrolledContent"));
-    QWidget* menu = nullptr;
-    if (QLayout* l = layout()) {
-        menu = l->menuBar();
-        l->setMenuBar(nullptr);
-        content->setLayout(l);  // takes the layout and the widgets it holds
-    }
-    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c == menu || c == content || c->isWindow()) continue;
-        // A control on screen is shown again; one never shown shows with the window.
-        const bool shown = c->isVisible();
-        c->setParent(content);
-        if (shown) c->show();
-    }
-    if (menu) room.rheight() -= menu->sizeHint().height();
-    auto* area = new FittedScrollArea(this, room);
-    area->setObjectName(QStringLiteral("scrollArea"));
-    area->setAccessibleName(windowTitle());
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    if (menu) v->setMenuBar(menu);
-    v->addWidget(area);
-    m_scroll = area;
-    area->setFocusPolicy(Qt::NoFocus);
-    if (focused && focused->window() == this) focused->setFocus();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    v->activate();
-    const QSize fits = v->totalSizeHint();
-    if (fixed) setFixedSize(fits);
-    else resize(fits);
-    // A focused control scrolls into view.
-    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
-        // The whole control, not only its text cursor.
-        const QPoint c = now->mapTo(area->widget(), now->rect().center());
-        area->ensureVisible(c.x(), c.y(), now->width() / 2 + 1, now->height() / 2 + 1);
-    });
 }
 
 void Form::constructed() {
@@ -228,19 +71,64 @@ void Form::constructed() {
         else if (findChildren<QWidget*>(b.name) != QList<QWidget*>{b.control}) fault = "is not the one control of its name";
         if (fault) qFatal("%s: the member %s %s", qPrintable(objectName()), qPrintable(b.name), fault);
     }
+    if (Forms::isWholeProgram())
+        for (const auto& [what, name] : std::as_const(m_windowNames))
+            if (!Forms::isRegistered(name))
+                m_nameFaults.append(QStringLiteral("the %1 names \"%2\", which is no window of the program").arg(what, name));
     if (!m_nameFaults.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(m_nameFaults.first()));
+    if (const QString unset = unsetMember(); !unset.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(unset));
     finishShape();
+}
+
+QString Form::unsetMember() const {
+    // Only a window built from design rows leaves members to its rows.
+    if (m_bindings.isEmpty()) return QString();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
+    const auto at = [bytes](const void* p) { return reinterpret_cast<const unsigned char*>(p) - bytes; };
+    // Among the members the rows bind: other members may hold storage a
+    // value leaves unset (an empty optional, a decimal's spare bytes).
+    qsizetype first = qsizetype(m_madeSize), last = 0;
+    for (const Binding& b : m_bindings) {
+        first = std::min(first, qsizetype(at(b.member)));
+        last = std::max(last, qsizetype(at(b.member)));
+    }
+    for (std::size_t i = std::size_t(std::max<qsizetype>(first, 0)); qsizetype(i) <= last && i + sizeof(void*) <= m_madeSize;
+         i += alignof(void*)) {
+        if (!std::all_of(bytes + i, bytes + i + sizeof(void*), [](unsigned char b) { return b == UnsetByte; })) continue;
+        // Named by the bound members declared on either side of it.
+        const Binding* before = nullptr;
+        const Binding* after = nullptr;
+        for (const Binding& b : m_bindings) {
+            const auto o = at(b.member);
+            if (o < qsizetype(i) && (!before || o > at(before->member))) before = &b;
+            if (o > qsizetype(i) && (!after || o < at(after->member))) after = &b;
+        }
+        QString which;
+        if (before && after) which = QStringLiteral("declared between %1 and %2").arg(before->name, after->name);
+        else if (before) which = QStringLiteral("declared after %1").arg(before->name);
+        else if (after) which = QStringLiteral("declared before %1").arg(after->name);
+        else which = QStringLiteral("at byte %1").arg(i);
+        return QStringLiteral("the member %1 is bound by no row and set by nothing").arg(which);
+    }
+    return QString();
+}
+
+void Form::namesWindow(const QString& name, const QString& what) {
+    if (!name.isEmpty()) m_windowNames.append({what, name});
+}
+
+void Form::unnamedRow(QWidget* control, const QMetaObject& kind) {
+    // Its caption, where it has one, says which row it is.
+    QString text = control->property("text").toString();
+    if (text.isEmpty()) text = control->property("title").toString();
+    m_nameFaults.append(QStringLiteral("a row of the design names no control (a %1%2)")
+                            .arg(QLatin1String(kind.className()), text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text)));
 }
 
 QList<QWidget*> Form::boundControls() const {
     QList<QWidget*> all;
     for (const Binding& b : m_bindings) all.append(b.control);
     return all;
-}
-
-void Form::setFixedBorder() {
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(size()));
 }
 
 void Form::answerFollows(QWidget* box) {
@@ -398,120 +286,3 @@ bool Form::eventFilter(QObject* obj, QEvent* ev) {
     }
     return false;
 }
-
-namespace Forms {
-
-bool registerKind(const QString& name, Factory factory) {
-    reg().kinds.insert(name, std::move(factory));
-    reg().inParts.remove(name);
-    return true;
-}
-
-bool registerMaker(const QString& name, Form* (*make)()) { return registerKind(name, make); }
-
-bool registerPart(const QString& part, const QStringList& names) {
-    for (const QString& name : names) {
-        if (isRegistered(name)) continue;
-        reg().kinds.insert(name, [part, name]() -> Form* {
-            QString why;
-            if (const auto registerWindows = Program::partFunction(part, "tessival_register_windows", &why)) {
-                registerWindows();
-                if (!reg().inParts.contains(name)) return Factory(reg().kinds.value(name))();
-                why = part + QStringLiteral(" has no window ") + name;
-            }
-            Msg::show(QStringLiteral("The window could not be opened: ") + why, QStringLiteral("Tessival"),
-                      Msg::Icon::Exclamation);
-            return nullptr;
-        });
-        reg().inParts.insert(name);
-    }
-    return true;
-}
-
-bool isRegistered(const QString& name) { return reg().kinds.contains(name); }
-
-QStringList registeredKinds() {
-    QStringList names = reg().kinds.keys();
-    names.sort();
-    return names;
-}
-
-Form* loaded(const QString& name) {
-    for (const auto& f : reg().loaded)
-        if (f && !f->isUnloading() && f->objectName() == name) return f;
-    return nullptr;
-}
-
-bool isLoaded(const QString& name) { return loaded(name) != nullptr; }
-
-Form* load(const QString& name) {
-    if (Form* f = loaded(name)) return f;
-    auto it = reg().kinds.constFind(name);
-    if (it == reg().kinds.constEnd()) return nullptr;
-    const Factory make = *it;  // loading a part may register the kind anew
-    Form* f = make();
-    if (!f) return nullptr;
-    f->setObjectName(name);
-    f->constructed();
-    f->watch(f);
-    reg().loaded.append(f);
-    QPointer<Form> guard(f);
-    f->Form_Load();
-    if (!guard || f->isUnloading()) return nullptr;
-    return f;
-}
-
-Form* show(const QString& name) {
-    Form* f = load(name);
-    if (!f) return nullptr;
-    if (!f->m_placed) {
-        f->m_placed = true;
-        f->centreOnScreen();
-    }
-    f->show();
-    f->raise();
-    f->activateWindow();
-    return f;
-}
-
-Form* hide(const QString& name) {
-    Form* f = load(name);
-    if (f) f->hide();
-    return f;
-}
-
-void unload(Form* f) {
-    if (!f || f->m_unloading) return;
-    f->m_unloading = true;
-    QPointer<Form> guard(f);
-    f->Form_Unload();
-    if (!guard) return;
-    reg().loaded.removeAll(QPointer<Form>(f));
-    f->hide();
-    // Deferred: the window may be unloading itself from one of its handlers,
-    // or from behind a box one of them shows.
-    Msg::whenNoBoxOpen([f = QPointer<Form>(f)] {
-        if (f) f->deleteLater();
-    });
-}
-
-void unload(const QString& name) { unload(loaded(name)); }
-
-QList<Form*> loadedForms() {
-    QList<Form*> out;
-    for (const auto& f : reg().loaded)
-        if (f && !f->isUnloading()) out.append(f);
-    return out;
-}
-
-bool HelpKey(const QKeyEvent* e) {
-    if (e->key() != Qt::Key_F1) return false;
-    show(QStringLiteral("frmHelp"));
-    return true;
-}
-
-void unloadAll() {
-    for (Form* f : loadedForms()) unload(f);
-}
-
-}  // namespace Forms

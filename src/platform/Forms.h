@@ -56,10 +56,18 @@ public:
     // Runs once the window's constructor has finished, before Form_Load: every
     // member a design row bound still points at the one control of its name
     // (a member's own initialiser runs after the shape and would empty it), no
-    // member or control is bound twice, and every name written as text found
-    // its control; a broken binding or name is a fault of the program,
-    // reported as such. Then the shape finishes the window.
+    // member or control is bound twice, every row names its control, every
+    // name written as text found its control, and no member of a window made
+    // by its kind declared among the bound ones was left unset (bound by no
+    // row, set by nothing); a broken
+    // binding or name is a fault of the program, reported as such. Then the
+    // shape finishes the window.
     void constructed();
+    // A window made by its kind (Forms::load) starts filled with a pattern no
+    // value has, so constructed() finds a member nothing set.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
     // The controls the window's members were bound to, in binding order.
     QList<QWidget*> boundControls() const;
     // Load handler, run once after construction.
@@ -113,6 +121,7 @@ public:
     // Names the control after its row and points the row's member at it; the
     // binding is checked once the window's constructor has finished.
     template <class T> T* bind(const Bound<T>& b, T* control) {
+        if (b.name.isEmpty()) unnamedRow(control, T::staticMetaObject);
         control->setObjectName(b.name);
         if (b.member) {
             *b.member = control;
@@ -127,6 +136,11 @@ public:
     template <class T = QWidget> T* named(const QString& name, const char* list) {
         return static_cast<T*>(findNamed(name, list, T::staticMetaObject));
     }
+    // A window's name a design writes as text (where Cancel returns, a load
+    // step, a chooser's button: `what` says which). Once every window of the
+    // program is registered, a name that is no registered window is reported
+    // with the bindings' faults; an empty name is none.
+    void namesWindow(const QString& name, const QString& what);
 
     bool isUnloading() const { return m_unloading; }
     // F1, whatever shift keys are held, shows the user manual (before Form_KeyDown).
@@ -173,6 +187,8 @@ private:
     friend void Forms::unload(Form*);
     void watch(QObject* o);
     QWidget* findNamed(const QString& name, const char* list, const QMetaObject& kind);
+    void unnamedRow(QWidget* control, const QMetaObject& kind);
+    QString unsetMember() const;
     void keepOnScreen();
     void fitInto(QSize room);
     void scrollContent(QSize room);
@@ -185,7 +201,9 @@ private:
         std::function<QWidget*()> read;
     };
     QList<Binding> m_bindings;
+    std::size_t m_madeSize = 0;  // the whole window's size, when made by its kind
     QStringList m_nameFaults;
+    QList<QPair<QString, QString>> m_windowNames;  // what, name
     QPointer<QPushButton> m_default;
     QPointer<QPushButton> m_cancel;
     QPointer<QScrollArea> m_scroll;
@@ -203,56 +221,10 @@ inline const Form::Style Form::InformationStyle{Msg::Icon::Information};
 inline const Form::Style Form::ExclamationStyle{Msg::Icon::Exclamation};
 inline const Form::Style Form::CriticalStyle{Msg::Icon::Critical};
 
-namespace Forms {
-using Factory = std::function<Form*()>;
-
-// Registers a window kind under its name; returns true (for static use).
-bool registerKind(const QString& name, Factory factory);
-// The same for a plain function (TESSIVAL_REGISTER): registering runs no code
-// of the window's own.
-bool registerMaker(const QString& name, Form* (*make)());
-bool isRegistered(const QString& name);
-// Windows of a part loaded on first use: known by name now; the first load
-// of one loads the part and runs its tessival_register_windows, which
-// registers them. Names registered already (the part is linked in) are left.
-bool registerPart(const QString& part, const QStringList& names);
-// Every registered kind's name, sorted.
-QStringList registeredKinds();
-
-// The loaded instance, or nullptr.
-Form* loaded(const QString& name);
-bool isLoaded(const QString& name);
-// Loads the kind if needed (running Form_Load) without showing it.
-Form* load(const QString& name);
-// Loads if needed, shows modeless, brings to the front. nullptr for an unknown kind.
-Form* show(const QString& name);
-// Loads if needed and hides.
-Form* hide(const QString& name);
-// Unloads (hides and frees later); nothing when not loaded.
-void unload(const QString& name);
-void unload(Form* form);
-// Every loaded window, in load order.
-QList<Form*> loadedForms();
-// Unloads every loaded window.
-void unloadAll();
-
-// F1, whatever shift keys are held, shows the user manual without a topic.
-// True when the key was F1.
-bool HelpKey(const QKeyEvent* e);
-
-template <class T> T* get(const QString& name) { return qobject_cast<T*>(loaded(name)); }
-template <class T> T* showAs(const QString& name) { return qobject_cast<T*>(show(name)); }
-
-// What registers a window class: makes one.
-template <class T> Form* make() { return new T; }
-}  // namespace Forms
-
 // A design row's name bound to the window's member of that name:
 // BIND(w, Text2) in a design made for window `w`.
 #define BIND(window, member) Form::Bound<std::remove_pointer_t<decltype((window).member)>>(QStringLiteral(#member), &(window).member)
 // A design row's name for a control the window keeps in no member.
 #define NAMED(name) Form::Named{QStringLiteral(#name)}
 
-// Registers a window class under its own name, inside a subject's
-// registration function: TESSIVAL_REGISTER(frmBoyles);
-#define TESSIVAL_REGISTER(Class) Forms::registerMaker(QStringLiteral(#Class), &Forms::make<Class>)
+#include "platform/FormRegistry.h"

@@ -205,9 +205,4 @@ Real round(const Real& v) {
     return made(v.sign() < 0 ? Number(-a) : a);
 }
 
-const Real& molarVolume() {
-    static const Real v("22.4");
-    return v;
-}
-
 }  // namespace Num

@@ -62,8 +62,4 @@ private:
     alignas(8) std::byte m_bytes[Size];
 };
 
-// Litres per mole of a gas at STP (0 °C and 101.3 kPa): the gas and the
-// electrolysis windows read this one constant.
-const Real& molarVolume();
-
 }  // namespace Num

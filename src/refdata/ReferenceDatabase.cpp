@@ -313,8 +313,6 @@ QString copyFile(QSqlDatabase& db, const QString& path) {
     if (why.isEmpty()) run(q, QStringLiteral("PRAGMA query_only = 1"), why);
     return why;
 }
-
-DbError noCurrentRecord() { return DbError(RuntimeFault::NoCurrentRecord, QStringLiteral("No current record.")); }
 }  // namespace
 
 void Recordset::open(const QString& sql, const QVariantList& binds) {
@@ -346,12 +344,12 @@ void Recordset::close() {
 }
 
 void Recordset::moveFirst() {
-    if (m_rows.isEmpty()) throw noCurrentRecord();
+    if (m_rows.isEmpty()) throw DbError(RuntimeFault::NoCurrentRecord);
     m_pos = 0;
 }
 
 void Recordset::moveNext() {
-    if (eof()) throw noCurrentRecord();
+    if (eof()) throw DbError(RuntimeFault::NoCurrentRecord);
     ++m_pos;
 }
 
@@ -360,7 +358,7 @@ bool Recordset::hasField(const QString& name) const {
 }
 
 QVariant Recordset::field(const QString& name) const {
-    if (eof()) throw noCurrentRecord();
+    if (eof()) throw DbError(RuntimeFault::NoCurrentRecord);
     const QSqlRecord& r = m_rows.at(m_pos);
     const int i = r.indexOf(name);
     if (i < 0) throw DbError(RuntimeFault::ItemNotFound);

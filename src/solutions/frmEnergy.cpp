@@ -5,6 +5,7 @@ ChooserForm::Design energy() {
     using Target = ChooserForm::Target;
     ChooserForm::Design s;
     s.caption = QStringLiteral("Energy Calculations");
+    s.cancelName = NAMED(cmdCancel);
     s.targets = {
         Target{.name = NAMED(cmdExchange), .caption = QStringLiteral("Energy Exchange / Transfer"),
                .window = QStringLiteral("frmEnergyChange"), .tabIndex = 0},

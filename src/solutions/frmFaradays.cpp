@@ -1,6 +1,7 @@
 #include "frmFaradays.h"
 
 #include "EnergyFormulas.h"
+#include "platform/Constants.h"
 
 namespace {
 CalculatorForm::Design faradays(frmFaradays& w) {
@@ -84,5 +85,5 @@ std::optional<CalculatorForm::Result> frmFaradays::calculate() {
     const Num::Real moles = Energy::faradayMoles(x, y, z);
     const QString work = t1 + QStringLiteral(" * ") + t2 + QStringLiteral(" * 60 / 96500 / ") + t3;
     if (option() == Moles) return Result{moles, work};
-    return Result{Num::checked(moles * Num::molarVolume()), work + QStringLiteral(" * 22.4")};
+    return Result{Num::checked(moles * Constants::molarVolume()), work + QStringLiteral(" * 22.4")};
 }

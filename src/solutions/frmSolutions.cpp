@@ -5,6 +5,7 @@ ChooserForm::Design solutions() {
     using Target = ChooserForm::Target;
     ChooserForm::Design s;
     s.caption = QStringLiteral("Solutions");
+    s.cancelName = NAMED(cmdCancel);
     s.fontFamily = QStringLiteral("Times New Roman");
     s.pointSize = 9.75;
     s.targets = {

@@ -22,11 +22,11 @@ using namespace TestSupport;
 
 namespace {
 
-using Expected = frmHelp::Topic;
+using Topic = frmHelp::Topic;
 
 // The tree as the program defines it, in order.
-const QList<Expected>& expectedTree() {
-    static const QList<Expected> t = frmHelp::topics();
+const QList<Topic>& programTree() {
+    static const QList<Topic> t = frmHelp::topics();
     return t;
 }
 
@@ -95,7 +95,7 @@ QAccessibleInterface* accessibleNode(frmHelp* h, const QString& key) {
 
 // Every topic file written with a line that names it, as a Markdown page.
 void writeTopics(const QString& folder, const QStringList& skip = {}) {
-    for (const Expected& e : expectedTree()) {
+    for (const Topic& e : programTree()) {
         if (e.file.isEmpty() || skip.contains(e.file)) continue;
         QFile f(QDir(folder).filePath(e.file));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -260,12 +260,12 @@ private slots:
         // Every node of the program's tree is on it, in order, hung under its
         // parent, keyed by its letter and text with single blanks, and drawn
         // as its section's nodes are.
-        QCOMPARE(nodes.size(), expectedTree().size());
+        QCOMPARE(nodes.size(), programTree().size());
         QCOMPARE(keyOf(root), QStringLiteral("r Tessival"));
         QCOMPARE(root->text(0), QStringLiteral("Tessival"));
         for (int i = 0; i < nodes.size(); ++i) {
             QTreeWidgetItem* n = nodes[i];
-            const Expected& e = expectedTree()[i];
+            const Topic& e = programTree()[i];
             const QByteArray where = QStringLiteral("node %1 \"%2\"").arg(i + 1).arg(n->text(0)).toUtf8();
             QVERIFY2(n->text(0) == e.text && keyOf(n) == e.key && keyOf(n->parent()) == e.parent, where);
             const Look look = n == root ? Look{'r', 2, 1} : Looks.value(e.parent, Look{'?', 0, 0});
@@ -298,7 +298,7 @@ private slots:
         files.removeIf([](const QString& f) { return f.startsWith(QLatin1String("robot-")); });
         QVERIFY(files.size() >= 48);
         QStringList opened, windows;
-        for (const Expected& e : expectedTree()) {
+        for (const Topic& e : programTree()) {
             if (!e.file.isEmpty()) opened << e.file;
             if (e.window.isEmpty()) continue;
             QVERIFY2(!e.file.isEmpty(), qPrintable(e.text));
@@ -310,7 +310,7 @@ private slots:
 
     void everyTopicLoadsItsFile() {
         SHOW_HELP(h);
-        for (const Expected& e : expectedTree()) {
+        for (const Topic& e : programTree()) {
             if (e.file.isEmpty()) continue;
             open(h, e.key);
             QVERIFY2(h->RTB1->toPlainText().contains(QStringLiteral("The file %1.").arg(e.file)),
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(messages().shown.isEmpty());
         // The manual that ships next to the program: every topic opens without a message.
         Program::setFolder(QString());
-        for (const Expected& e : expectedTree()) {
+        for (const Topic& e : programTree()) {
             if (e.file.isEmpty()) continue;
             h->RTB1->clear();
             open(h, e.key);
@@ -492,7 +492,7 @@ private slots:
     void screenReaderHearsEveryNode() {
         HELP_WITH_KEYS_IN_TREE(h, reader);
         const QList<QTreeWidgetItem*> nodes = allNodes(h->TreeView1);
-        QCOMPARE(nodes.size(), expectedTree().size());
+        QCOMPARE(nodes.size(), programTree().size());
         int heard = 0;
         auto step = [&](const QString& key, QTreeWidgetItem* to) {
             walkStep(h, reader, key, to->text(0));

@@ -137,8 +137,9 @@ private slots:
         QVERIFY2(text.contains(right), qPrintable(text));
     }
 
-    // Every window of the program opens: the bindings of its design and every
-    // name it writes as text (tab order, rows of buttons, default button) are
+    // Every window of the program opens: the bindings of its design, its
+    // members left to rows, and every name it writes as text (tab order, rows
+    // of buttons, default button, the windows it returns to or opens) are
     // checked at the first open, which stops the program naming the window and
     // the name. No button of it stands over another.
     void everyWindowOpensWithEveryNameFound() {

@@ -14,6 +14,7 @@
 #include "platform/ConversionForm.h"
 #include "platform/NumberText.h"
 #include "platform/NumericKeyFilter.h"
+#include "refdata/viewers/TableViewerForm.h"
 
 namespace {
 int g_loads = 0;
@@ -111,7 +112,11 @@ public:
     explicit ConversionTypo(const Design& d) : ConversionForm(d) {}
     static Design design() {
         Design d;
+        d.inputName = NAMED(Text1);
+        d.promptName = NAMED(Label1);
         d.buttons = {Button{.name = NAMED(cmdFToC), .caption = QStringLiteral("F To C")}};
+        d.cancelName = NAMED(cmdCancel);
+        d.answer.box = NAMED(Text2);
         return d;
     }
     std::optional<Result> convert(int, const QString&) override { return std::nullopt; }
@@ -141,8 +146,98 @@ public:
         Design d;
         d.targets = {Target{.name = NAMED(cmdGrahams), .caption = QStringLiteral("Graham's Law"), .window = QStringLiteral("frmGrahams")}};
         d.defaultButton = QStringLiteral("cmdGraham");
+        d.cancelName = NAMED(cmdCancel);
         return d;
     }
+};
+
+// A member no row binds: a row that names its control without binding it,
+// a member with no row at all.
+class NamedMember : public RowShape {
+public:
+    NamedMember() : RowShape({BIND(*this, Text1), NAMED(Text2), BIND(*this, Text3)}) {}
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+};
+class RowlessMember : public RowShape {
+public:
+    RowlessMember() : RowShape({BIND(*this, Text1), BIND(*this, Text3)}) {}
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+};
+// A calculator whose options' frame has no row (the shape names nothing itself).
+class FramelessOptions : public CalculatorForm {
+public:
+    FramelessOptions() : CalculatorForm(design()) {}
+    static Design design() {
+        Design d;
+        d.inputs = {Input{.name = NAMED(Text1), .prompt = QStringLiteral("Enter a number")}};
+        d.options = {Option{.name = NAMED(opt1), .caption = QStringLiteral("Find it")}};
+        return d;
+    }
+    std::optional<Result> calculate() override { return std::nullopt; }
+};
+// An input row with no name.
+class NamelessInput : public CalculatorForm {
+public:
+    NamelessInput() : CalculatorForm(design()) {}
+    static Design design() {
+        Design d;
+        d.inputs = {Input{.name = NAMED(Text1), .prompt = QStringLiteral("Enter a number")},
+                    Input{.prompt = QStringLiteral("Enter another")}};
+        return d;
+    }
+    std::optional<Result> calculate() override { return std::nullopt; }
+};
+// Window names written as text that name no window: where Cancel returns,
+// a load step, a chooser's button and what its Cancel shows, a viewer's parent.
+class ParentTypo : public CalculatorForm {
+public:
+    ParentTypo() : CalculatorForm(design()) {}
+    static Design design() {
+        Design d = NamelessInput::design();
+        d.inputs.removeLast();
+        d.leaving.parent = QStringLiteral("frmGasLwas");
+        return d;
+    }
+    std::optional<Result> calculate() override { return std::nullopt; }
+};
+class LoadStepTypo : public ConversionTypo {
+public:
+    LoadStepTypo() : ConversionTypo(withStep()) {}
+    static Design withStep() {
+        Design d = design();
+        d.leaving.onLoad = {Step{QStringLiteral("frmGasLaw"), Action::Hide}};
+        return d;
+    }
+};
+class TargetTypo : public ChooserForm {
+public:
+    TargetTypo() : ChooserForm(design()) {}
+    static Design design() {
+        Design d = ChooserTypo::design();
+        d.defaultButton = QStringLiteral("cmdGrahams");
+        d.targets.first().window = QStringLiteral("frmGrahms");
+        return d;
+    }
+};
+class CancelShowsTypo : public ChooserForm {
+public:
+    CancelShowsTypo() : ChooserForm(design()) {}
+    static Design design() {
+        Design d = TargetTypo::design();
+        d.targets.first().window = QStringLiteral("frmGrahams");
+        d.cancelShows = QStringLiteral("frmMian");
+        return d;
+    }
+};
+class ViewerParentTypo : public TableViewerForm {
+public:
+    ViewerParentTypo()
+        : TableViewerForm({.caption = QStringLiteral("Constants"), .table = QStringLiteral("Constants"),
+                           .parent = QStringLiteral("frmAtomicDate"), .headingName = NAMED(Label1)}) {}
 };
 }  // namespace
 
@@ -157,9 +252,11 @@ private slots:
     void cleanup() { TestSupport::unloadAll(); TestSupport::messages().clear(); }
 
     // A member a design row bound that does not hold its control once the
-    // window is built, or a name written as text that is not one control of
-    // the window, stops the program at the window's first open, naming the
-    // window and the member or name (run in a child process).
+    // window is built, a member no row binds, a row with no name, a control's
+    // name written as text that is not one control of the window, or a
+    // window's name that is no window of the program, stops the program at
+    // the window's first open, naming the window and the member or name (run
+    // in a child process).
     void brokenBindingStopsFirstOpen_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("message");
@@ -176,6 +273,24 @@ private slots:
             << "DefaultTypo" << "DefaultTypo: the default button names \"cmdFtoC\", which is not one QPushButton of the window";
         QTest::newRow("chooser's default")
             << "ChooserTypo" << "ChooserTypo: the default button names \"cmdGraham\", which is not one QPushButton of the window";
+        QTest::newRow("named, not bound")
+            << "NamedMember" << "NamedMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
+        QTest::newRow("no row") << "RowlessMember"
+                                << "RowlessMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
+        QTest::newRow("frame without a row")
+            << "FramelessOptions" << "FramelessOptions: a row of the design names no control (a QGroupBox \"Select one of the following\")";
+        QTest::newRow("input without a name")
+            << "NamelessInput" << "NamelessInput: a row of the design names no control (a QLineEdit)";
+        QTest::newRow("parent") << "ParentTypo"
+                                << "ParentTypo: the parent names \"frmGasLwas\", which is no window of the program";
+        QTest::newRow("load step") << "LoadStepTypo"
+                                   << "LoadStepTypo: the load step names \"frmGasLaw\", which is no window of the program";
+        QTest::newRow("chooser's button")
+            << "TargetTypo" << "TargetTypo: the button cmdGrahams names \"frmGrahms\", which is no window of the program";
+        QTest::newRow("chooser's cancel")
+            << "CancelShowsTypo" << "CancelShowsTypo: the cancelShows names \"frmMian\", which is no window of the program";
+        QTest::newRow("viewer's parent")
+            << "ViewerParentTypo" << "ViewerParentTypo: the parent names \"frmAtomicDate\", which is no window of the program";
     }
     void brokenBindingStopsFirstOpen() {
         QFETCH(QString, window);
@@ -204,6 +319,15 @@ private slots:
         TESSIVAL_REGISTER(FootRowTypo);
         TESSIVAL_REGISTER(DefaultTypo);
         TESSIVAL_REGISTER(ChooserTypo);
+        TESSIVAL_REGISTER(NamedMember);
+        TESSIVAL_REGISTER(RowlessMember);
+        TESSIVAL_REGISTER(FramelessOptions);
+        TESSIVAL_REGISTER(NamelessInput);
+        TESSIVAL_REGISTER(ParentTypo);
+        TESSIVAL_REGISTER(LoadStepTypo);
+        TESSIVAL_REGISTER(TargetTypo);
+        TESSIVAL_REGISTER(CancelShowsTypo);
+        TESSIVAL_REGISTER(ViewerParentTypo);
         if (Forms::show(window)) qInfo("opened");
     }
 

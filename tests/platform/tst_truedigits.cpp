@@ -2,11 +2,14 @@
 // into every calculator and conversion window, each answer compared with the
 // same formula worked exactly (rational arithmetic; a root, logarithm or
 // fractional power in 100-digit binary) from the same decimal texts, and
-// rounded once by the answer rule.
+// rounded once by the answer rule; and fixed draws from each formula that
+// give a small, a huge and a cut answer, typed key by key.
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
@@ -657,6 +660,108 @@ quint32 seedOf(const QString& name) {
     return h;
 }
 
+// ---- Edge draws: a small, a huge and a cut answer from each formula ----
+
+// Below 0.001, from 10^15 up, and one showing more figures than a
+// single-precision number holds (every typed digit reaches the answer).
+enum class Edge { Small, Huge, Cut };
+const char* edgeName(Edge e) { return e == Edge::Small ? "small" : e == Edge::Huge ? "huge" : "cut"; }
+
+bool isEdge(const X& v, Edge e, Shape s, int decimals) {
+    if (v.nan || v.q == 0) return false;
+    const Rational a = bmp::abs(v.q), least(1, 1000), most(bmp::cpp_int(bmp::pow(bmp::cpp_int(10), 15)));
+    if (e == Edge::Small) return a < least;
+    if (e == Edge::Huge) return a >= most;
+    if (s == Shape::Scientific || a < least || a >= most) return false;
+    QString d = expectedText(v, s, decimals);
+    d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    while (d.startsWith(u'0')) d.remove(0, 1);
+    while (d.endsWith(u'0')) d.chop(1);
+    return d.size() >= (s == Shape::Short ? 7 : 8);
+}
+
+// A decimal without an exponent, as a student types it.
+QString typedText(double v) {
+    QString t = QString::number(v, 'g', 15);
+    const qsizetype e = t.indexOf(u'e');
+    if (e < 0) return t;
+    const int exp10 = t.mid(e + 1).toInt();
+    QString m = t.left(e);
+    const qsizetype point = m.indexOf(u'.');
+    const int before = int(point < 0 ? m.size() : point) + exp10;  // digits before the point
+    m.remove(u'.');
+    if (before <= 0) return QStringLiteral("0.") + QString(-before, u'0') + m;
+    if (before >= m.size()) return m + QString(before - m.size(), u'0');
+    return m.left(before) + u'.' + m.mid(before);
+}
+
+// The text a box starts from (null: left as the window fills it).
+QString baseText(const Box& b) {
+    switch (b.kind) {
+    case Kind::Decimal:
+    case Kind::Signed: return b.lo <= 1 && 1 <= b.hi ? QStringLiteral("1") : typedText(b.lo);
+    case Kind::Whole: return QString::number(int(b.lo));
+    case Kind::WholeCelsiusKelvin: return QString::number(273 + int(b.lo)) + QStringLiteral(".15");
+    case Kind::Empty: return QStringLiteral("");
+    case Kind::Untouched: break;
+    }
+    return QString();
+}
+
+// Boxes whose window refuses a value outside the range they are drawn from.
+const QSet<QString>& bounded() {
+    static const QSet<QString> s{QStringLiteral("frmAcids Text1")};  // a pH or concentration from -1.146 to 15.146
+    return s;
+}
+
+// The texts tried in a box: tiny, long-figured and huge quantities, in a
+// bounded box only those in its range, and in one a case adjusts only
+// those above its least.
+QStringList edgeTexts(const QString& window, const Box& b, bool adjusted) {
+    if (b.kind == Kind::Whole) return {QString::number(int(b.lo)), QString::number(int(b.hi))};
+    if (b.kind == Kind::WholeCelsiusKelvin)
+        return {QString::number(273 + int(b.lo)) + QStringLiteral(".15"),
+                QString::number(273 + int(b.hi)) + QStringLiteral(".15")};
+    if (b.kind != Kind::Decimal && b.kind != Kind::Signed) return {};
+    const bool inRange = bounded().contains(window + u' ' + QLatin1String(b.name));
+    QStringList out;
+    const QStringList texts{QStringLiteral("0.0000001"),
+                            QStringLiteral("0.") + QString(29, u'0') + u'1',
+                            QStringLiteral("0.000000000123456789"),
+                            QStringLiteral("0.9999"),
+                            QStringLiteral("3"),
+                            QStringLiteral("123.4567"),
+                            QStringLiteral("123456.78"),
+                            QStringLiteral("12345678.9"),
+                            QStringLiteral("1") + QString(20, u'0'),
+                            QStringLiteral("1") + QString(40, u'0'),
+                            QStringLiteral("123456789012345678901234567890"),
+                            typedText(b.lo),
+                            typedText(b.hi)};
+    for (const QString& t : texts) {
+        const double v = t.toDouble();
+        if (v <= b.hi ? v >= b.lo || !(inRange || adjusted) : !inRange) out << t;
+    }
+    return out;
+}
+
+// Edges a formula cannot reach from its boxes, with the reason: keyed by
+// "window kind" for all of a window's cases, or "window tag kind" for one.
+const QMap<QString, QString>& unreached() {
+    static const QMap<QString, QString> m = {
+        {"frmAcids huge", "the box takes -1.146 to 15.146: at most pH 15.146 or 14 M"},
+        {"frmAcids cut", "the box takes -1.146 to 15.146: at most five figures"},
+        {"frmDalton pressure small",
+         "the total pressure less water's vapour pressure: no box text lands within 0.001 kPa of it"},
+        {"frmMoleFraction huge", "a mole fraction is at most 1"},
+        {"frmMoleFraction cut", "a mole fraction is at most 1"},
+        {"frmRaoults huge", "at most the vapour pressure of water"},
+        {"frmRaoults cut", "at most the vapour pressure of water"},
+        {"frmTemperatures small", "only a temperature within 0.001 degrees of the other scale's zero"},
+    };
+    return m;
+}
+
 }  // namespace
 
 class tst_TrueDigits : public QObject {
@@ -666,16 +771,22 @@ class tst_TrueDigits : public QObject {
     static constexpr int DrawsPerWindow = 320;
     static constexpr int DrawsPerRow = 40;
 
-    // Enters the texts and what the case chooses, presses, and gives the
-    // answer shown (or why there is none) and the value the texts stand for.
-    static QString runOnce(Form* f, const Case& c, const QStringList& texts, QRandomGenerator& g, X* expected,
-                           QString* typed) {
-        messages().clear();
+    // Enters the texts (key by key when `byKeys`) and what the case chooses,
+    // and gives the value they stand for, or why they could not be entered.
+    static QString enter(Form* f, const Case& c, const QStringList& texts, QRandomGenerator& g, X* expected,
+                         QString* typed, bool byKeys = false) {
         QList<QLineEdit*> boxes;
         for (int i = 0; i < c.boxes.size(); ++i) {
             auto* box = child<QLineEdit>(f, c.boxes.at(i).name);
             if (!box) return QStringLiteral("<no box %1>").arg(QLatin1String(c.boxes.at(i).name));
-            if (!texts.at(i).isNull()) box->setText(texts.at(i));
+            if (!texts.at(i).isNull() && byKeys) {
+                box->clear();
+                type(box, texts.at(i));
+                if (box->text() != texts.at(i))
+                    return QStringLiteral("<%1 refused %2>").arg(box->objectName(), texts.at(i));
+            } else if (!texts.at(i).isNull()) {
+                box->setText(texts.at(i));
+            }
             boxes << box;
         }
         Values extra;
@@ -688,6 +799,66 @@ class tst_TrueDigits : public QObject {
         }
         *typed = seen.join(QStringLiteral(" "));
         *expected = c.formula(v + extra);
+        return QString();
+    }
+
+    // The first draw, from the boxes' starting texts with one box changed,
+    // then every box that takes a text, then two boxes, whose exact answer
+    // is of the edge; empty when none is.
+    static QStringList edgeDraw(Form* f, const Case& c, Edge e, Shape shape, int decimals, quint32 seed) {
+        QStringList base;
+        QList<QStringList> tries;
+        for (const Box& b : c.boxes) {
+            base << baseText(b);
+            tries << edgeTexts(c.window, b, bool(c.adjust));
+        }
+        QStringList found;
+        auto reaches = [&](QStringList texts) {
+            if (c.adjust) {
+                QRandomGenerator a(seed);
+                c.adjust(a, texts);
+            }
+            QRandomGenerator g(seed);
+            X v;
+            QString typed;
+            if (!enter(f, c, texts, g, &v, &typed).isEmpty() || !isEdge(v, e, shape, decimals)) return false;
+            found = texts;
+            return true;
+        };
+        if (reaches(base)) return found;
+        const int n = int(c.boxes.size());
+        for (int i = 0; i < n; ++i)
+            for (const QString& t : tries[i]) {
+                QStringList d = base;
+                d[i] = t;
+                if (reaches(d)) return found;
+            }
+        // Every box that takes it at once.
+        for (const QStringList& each : tries)
+            for (const QString& t : each) {
+                QStringList d = base;
+                for (int i = 0; i < n; ++i)
+                    if (tries[i].contains(t)) d[i] = t;
+                if (reaches(d)) return found;
+            }
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                for (const QString& ti : tries[i])
+                    for (const QString& tj : tries[j]) {
+                        QStringList d = base;
+                        d[i] = ti;
+                        d[j] = tj;
+                        if (reaches(d)) return found;
+                    }
+        return {};
+    }
+
+    // Enters the texts and what the case chooses, presses, and gives the
+    // answer shown (or why there is none) and the value the texts stand for.
+    static QString runOnce(Form* f, const Case& c, const QStringList& texts, QRandomGenerator& g, X* expected,
+                           QString* typed, bool byKeys = false) {
+        messages().clear();
+        if (const QString fault = enter(f, c, texts, g, expected, typed, byKeys); !fault.isEmpty()) return fault;
 
         auto* calc = qobject_cast<CalculatorForm*>(f);
         auto* conv = qobject_cast<ConversionForm*>(f);
@@ -821,8 +992,53 @@ private slots:
                                              wrong.mid(0, 8).join(u'\n')));
     }
 
-    // Every calculator and conversion window of the program's list has rows
-    // in the table above, or a stated reason it has none.
+    // Fixed draws from each case's formula: the starting texts of its boxes,
+    // then one box and then two changed to a tiny, a huge or a long-figured
+    // text, until the exact answer is small, huge or cut. The window, typed
+    // key by key, shows that answer rounded once by the rule.
+    void edgeAnswers_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("edge");
+        const QList<Case> all = cases();
+        for (int i = 0; i < all.size(); ++i)
+            for (Edge e : {Edge::Small, Edge::Huge, Edge::Cut})
+                QTest::addRow("%s %s", qPrintable((all[i].window + u' ' + all[i].tag).trimmed()), edgeName(e))
+                    << i << int(e);
+    }
+    void edgeAnswers() {
+        QFETCH(int, index);
+        QFETCH(int, edge);
+        const Case c = cases().at(index);
+        const Edge e = Edge(edge);
+        const QString name = (c.window + u' ' + c.tag).trimmed() + u' ' + QLatin1String(edgeName(e));
+        const QString reason = unreached().value(c.window + u' ' + QLatin1String(edgeName(e)), unreached().value(name));
+        Form* f = openFor(c);
+        QVERIFY2(f, qPrintable(c.window));
+        const auto [shape, decimals] = shapeOf(f, c);
+        QVERIFY2(shape != Shape::Window, "an answer shape the rule does not cover");
+        if (e == Edge::Cut && shape == Shape::Scientific) QSKIP("always the scientific form");
+        const quint32 seed = seedOf(name);
+        const QStringList texts = edgeDraw(f, c, e, shape, decimals, seed);
+        if (texts.isEmpty() && !reason.isEmpty()) QSKIP(qPrintable(reason));
+        QVERIFY2(!texts.isEmpty(),
+                 qPrintable(QStringLiteral("%1: no draw from its boxes gives a %2 answer: widen a box's range in "
+                                           "cases(), or add {\"%1\", \"<why>\"} to unreached(), in "
+                                           "tests/platform/tst_truedigits.cpp")
+                                .arg(name, QLatin1String(edgeName(e)))));
+        QVERIFY2(reason.isEmpty(), qPrintable(QStringLiteral("%1 is reached by %2: remove its reason from unreached() "
+                                                             "in tests/platform/tst_truedigits.cpp")
+                                                  .arg(name, texts.join(u' '))));
+        reset();
+        f = openFor(c);
+        QRandomGenerator g(seed);
+        X v;
+        QString typed;
+        const QString answer = runOnce(f, c, texts, g, &v, &typed, true);
+        const QString expected = expectedText(v, shape, decimals);
+        QVERIFY2(answer == expected,
+                 qPrintable(QStringLiteral("%1: shown \"%2\", true \"%3\"").arg(typed, answer, expected)));
+    }
+
     // A draw over every formula of the windows that compute in decimals:
     // typed texts of up to nine figures whose exact answer lies on a tie
     // where the answer rule rounds it (the 15th figure of 10300.27809089895),
@@ -885,6 +1101,8 @@ private slots:
                                              wrong.mid(0, 8).join(u'\n')));
     }
 
+    // Every calculator and conversion window of the program's list has rows
+    // in the table above, or a stated reason it has none.
     void everyWindowHasRows() {
         const QStringList windows = shapedWindows();
         settle();
@@ -893,7 +1111,11 @@ private slots:
         QStringList missing;
         for (const QString& w : windows)
             if (!covered.contains(w) && !withoutFormula().contains(w)) missing << w;
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(QStringLiteral(", ")) +
+                            QStringLiteral(" has no formula in tst_truedigits: add its cases (boxes, their ranges and "
+                                           "the formula) to cases() in tests/platform/tst_truedigits.cpp, or the "
+                                           "reason it has none to withoutFormula() there")));
         for (const QString& w : covered + QSet<QString>(withoutFormula().keyBegin(), withoutFormula().keyEnd()))
             QVERIFY2(windows.contains(w), qPrintable(w + QStringLiteral(" is not in the program's list")));
         for (const QString& w : withoutFormula().keys()) QVERIFY2(!covered.contains(w), qPrintable(w));

@@ -31,6 +31,11 @@ void registerLinkedWindows() {
 #ifdef TESSIVAL_HELP_LINKED
     registerHelpWindows();
 #endif
+#if defined(TESSIVAL_CORE_LINKED) && defined(TESSIVAL_REFDATA_LINKED) && defined(TESSIVAL_FORMULAS_LINKED) && \
+    defined(TESSIVAL_GASES_LINKED) && defined(TESSIVAL_SOLUTIONS_LINKED) && defined(TESSIVAL_MEASURE_LINKED) && \
+    defined(TESSIVAL_HELP_LINKED)
+    Forms::setWholeProgram();
+#endif
 }
 
 }  // namespace TestSupport

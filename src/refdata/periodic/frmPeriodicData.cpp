@@ -76,14 +76,14 @@ void frmPeriodicData::FillSheet() {
     try {
         // Only a symbol of the table's buttons is looked up, and only as a bound value.
         if (!PeriodicElements::isElementSymbol(SelectedSymbol))
-            throw DbError(RuntimeFault::NoCurrentRecord, QStringLiteral("No current record."));
+            throw DbError(RuntimeFault::NoCurrentRecord);
         ReferenceDatabase::singleRecord(
             QStringLiteral("SELECT * FROM GeneralInfo WHERE Symbol = ?"), {SelectedSymbol}, [&](const Recordset& rs) {
                 auto get = [&rs](const char* field) {
                     const QString f = QLatin1String(field);
                     return rs.hasField(f) ? rs.field(f) : QVariant();
                 };
-                if (rs.eof()) throw DbError(RuntimeFault::NoCurrentRecord, QStringLiteral("No current record."));
+                if (rs.eof()) throw DbError(RuntimeFault::NoCurrentRecord);
                 name = get("ElementName");
                 symbol = get("Symbol");
                 number = get("AtomicNumber");

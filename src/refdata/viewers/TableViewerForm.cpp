@@ -46,6 +46,7 @@ TableViewerForm::TableViewerForm(Design design) : m_design(std::move(design)) {
     List1->setAccessibleName(m_design.caption);  // what a screen reader says of the list
 
     Label1 = bind(m_design.headingName, new QLabel(this));
+    namesWindow(m_design.parent, QStringLiteral("parent"));
     Label1->setFont(FixedColumnTable::headingFont());
     Label1->setTextFormat(Qt::PlainText);
 
