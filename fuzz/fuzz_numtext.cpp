@@ -200,17 +200,6 @@ void checkForms(double v, int decimals) {
         value = roundedAt(value, value.exp10 - (Num::DoubleDigits - 1));
         FUZZ_CHECK(shown == roundedAt(value, value.exp10 - 2));
     }
-
-    // Rounding to decimals: an Overflow when the scaled value leaves the
-    // range, otherwise within half the last place of the value.
-    double r = 0;
-    const int fault = faultOf([&] { r = Num::roundDecimal(v, decimals); });
-    if (fault >= 0) {
-        FUZZ_CHECK(fault == RuntimeFault::Overflow && std::fabs(v) * std::pow(10.0, decimals) > 1e300);
-    } else {
-        FUZZ_CHECK(std::isfinite(r));
-        FUZZ_CHECK(std::fabs(r - v) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + 1e-14 * std::fabs(v));
-    }
 }
 
 void checkNotFinite(double v) {
@@ -218,7 +207,6 @@ void checkNotFinite(double v) {
     FUZZ_CHECK(faultOf([&] { Num::text(v); }) == expected);
     FUZZ_CHECK(faultOf([&] { Num::fixed(v, 3); }) == expected);
     FUZZ_CHECK(faultOf([&] { Num::scientific(v); }) == expected);
-    FUZZ_CHECK(faultOf([&] { Num::roundDecimal(v, 2); }) == expected);
     FUZZ_CHECK(faultOf([&] { Num::checked(v); }) == expected);
 }
 }  // namespace

@@ -139,7 +139,7 @@ fmrMoles::fmrMoles() : CalculatorForm(moles(*this)) {
     lblMoles5->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Grams")) + 8);
     // A gram answer is written in the fifteen-figure text form, not the design's.
     QStringList grams;
-    for (const double v : AnswerLook::widestValues(Num::DoubleDigits)) grams << Num::text(static_cast<long double>(v));
+    for (const Num::Real& v : AnswerLook::widestValues(Num::DoubleDigits)) grams << Num::text(v);
     AnswerLook::reserve(txtMoles3, grams);
     rowsAbove->addLayout(top);
     rowsAbove->addLayout(resultRow);

@@ -12,7 +12,6 @@ using Num::Real;
 
 // Litres per mole of a gas at STP (platform/Constants.h: Faraday's window reads it too).
 using Constants::molarVolume;
-using Constants::MolarVolume;
 // Gas constant in L·kPa/(mol·K).
 const Real& rKilopascal();
 // Gas constant in L·atm/(mol·K), as the ideal gas, molecular mass and gas

@@ -47,8 +47,9 @@ const QVector<Row>& rows() {
         const QVariant stored = rs.field(QStringLiteral("Pressure"));
         if (const std::optional<double> p = numberOf(stored)) {
             r.pressure = Num::checked(*p);
-            // A number stored as text reads as its own decimal; a binary one at 15 digits.
-            r.decimal = stored.typeId() == QMetaType::QString ? Num::toReal(stored.toString()) : Num::fromBinary(*p);
+            // The stored decimal: a text as written, a binary value as its
+            // shortest text that reads back as it.
+            r.decimal = Num::toReal(stored.toString());
         }
         read.append(r);
     });
@@ -76,8 +77,8 @@ std::optional<double> pressure(const QString& typed) { return pressure(Num::toDo
 
 std::optional<Num::Real> pressure(const Num::Real& celsius) {
     // Stored temperatures are whole degrees: the double is exact for them.
+    if (!(Num::round(celsius) == celsius)) return std::nullopt;
     const double t = celsius.toDouble();
-    if (!(Num::fromBinary(t) == celsius)) return std::nullopt;
     if (!pressure(t)) return std::nullopt;
     for (const Row& r : rows())
         if (r.temperature && *r.temperature == t) return r.decimal;

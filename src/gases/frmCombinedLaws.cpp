@@ -1,5 +1,6 @@
 #include "frmCombinedLaws.h"
 
+#include <QRegularExpression>
 #include "WaterVapourLookup.h"
 
 namespace {
@@ -44,6 +45,17 @@ CalculatorForm::Design combined(frmCombinedLaws& w) {
 }
 }  // namespace
 
+namespace {
+// Figures of a typed number, its zeros at either end left out ("0300.0": 1).
+int figures(const QString& typed) {
+    QString d = typed.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    while (d.startsWith(QLatin1Char('0'))) d.remove(0, 1);
+    while (d.endsWith(QLatin1Char('0'))) d.chop(1);
+    return int(d.size());
+}
+}  // namespace
+
 frmCombinedLaws::frmCombinedLaws() : CalculatorForm(combined(*this)) {
     bind(BIND(*this, chk1), new QCheckBox(QStringLiteral("Check if collected over water."), this));
     rowsAbove->addWidget(chk1);  // above the boxes
@@ -77,7 +89,7 @@ std::optional<CalculatorForm::Result> frmCombinedLaws::calculate() {
         const Num::Real celsius = WaterVapourLookup::celsiusOfKelvin(number(Text3));
         const std::optional<Num::Real> vp = WaterVapourLookup::pressure(celsius);
         if (!vp) {
-            Msg::info(WaterVapourLookup::noEntryMessage(Num::text(celsius)));
+            Msg::info(WaterVapourLookup::noEntryMessage(Num::exact(celsius, std::max<int>(Num::DoubleDigits, figures(Text3->text())))));
             return std::nullopt;
         }
         const Num::Real total = number(Text2);

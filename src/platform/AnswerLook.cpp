@@ -88,13 +88,15 @@ void reserve(QLineEdit* box, const QStringList& texts) {
     box->setMinimumWidth(need);
 }
 
-QList<double> widestValues(int digits) {
-    QList<double> out;
+QList<Num::Real> widestValues(int digits) {
+    QList<Num::Real> out;
     const QString eights(std::clamp(digits, 1, 17), QLatin1Char('8'));
     // 0.00888... to 888...e16 through every place of the point, then the far ends.
-    for (int e = -3; e <= 16; ++e) out << -(QStringLiteral("0.") + eights + QStringLiteral("E") + QString::number(e)).toDouble();
-    out << -(QStringLiteral("0.") + eights + QStringLiteral("E-300")).toDouble()
-        << -(QStringLiteral("0.") + eights + QStringLiteral("E300")).toDouble();
+    const auto value = [&eights](int e) {
+        return -Num::Real((QStringLiteral("0.") + eights + QStringLiteral("E") + QString::number(e)).toLatin1().constData());
+    };
+    for (int e = -3; e <= 16; ++e) out << value(e);
+    out << value(-300) << value(300);
     return out;
 }
 

@@ -3,6 +3,8 @@
 // order as before, yet its text drawn as legibly as a label's, and always
 // whole: the box keeps room for the widest text its rule gives, and grows
 // (its fixed window with it) for any text that is wider still.
+#include "platform/Real.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -24,6 +26,6 @@ void reserve(QLineEdit* box, const QStringList& texts);
 // The values whose answers are the widest an answer rule gives: `digits`
 // significant figures at every place of the decimal point and as far out as
 // the scientific form goes, negative.
-QList<double> widestValues(int digits);
+QList<Num::Real> widestValues(int digits);
 
 }  // namespace AnswerLook

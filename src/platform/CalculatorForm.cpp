@@ -358,7 +358,7 @@ void CalculatorForm::cmdOk_Click() {
     }
 }
 
-QString CalculatorForm::format(const Num::Computed& value) const {
+QString CalculatorForm::format(const Num::Real& value) const {
     Format f = m_design.answer.format;
     const int i = option();
     if (i >= 0 && m_design.options.at(i).format) f = *m_design.options.at(i).format;
@@ -370,8 +370,8 @@ QStringList CalculatorForm::widestAnswers() const {
     for (const Option& o : m_design.options)
         if (o.format && !formats.contains(*o.format)) formats << *o.format;
     QStringList out;
-    for (const double v : AnswerLook::widestValues(heldDigits()))
-        for (const Format f : formats) out << format(Num::fromBinary(v), f);
+    for (const Num::Real& v : AnswerLook::widestValues(heldDigits()))
+        for (const Format f : formats) out << format(v, f);
     return out;
 }
 

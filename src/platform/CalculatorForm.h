@@ -142,7 +142,7 @@ public:
 
     // What a completed formula gives: the value (or a ready text), the work line.
     struct Result {
-        Num::Computed value;
+        Num::Real value;
         QString work;
         std::optional<QString> text;  // shown as is instead of the formatted value
     };
@@ -194,12 +194,8 @@ public:
     static inline const QString KelvinMessage = QStringLiteral("The temperature in Kelvin must be larger than 0.");
     // The number a box holds, exactly (Num::toReal: TypeMismatch, Overflow).
     static Num::Real number(const QLineEdit* box) { return Num::toReal(box->text()); }
-    // The same as a binary value, for windows that do not compute in Num::Real yet.
-    static double binaryNumber(const QLineEdit* box) { return Num::toDouble(box->text()); }
-    static long double extended(const QLineEdit* box) { return Num::toLongDouble(box->text()); }
-    // The answer's text by the window's format, rounded once from the value
-    // (a binary value as the decimal it stands for, Num::Computed).
-    QString format(const Num::Computed& value) const;
+    // The answer's text by the window's format, rounded once from the value.
+    QString format(const Num::Real& value) const;
     // The widest answers the window's formats (its own and its options') give.
     QStringList widestAnswers() const;
     // The window's description.

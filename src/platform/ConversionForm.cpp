@@ -61,7 +61,7 @@ void ConversionForm::build() {
                               a.enabled, true);
     if (!a.toolTip.isEmpty()) answerBox->setToolTip(a.toolTip);
     QStringList widest;
-    for (const double v : AnswerLook::widestValues(heldDigits())) widest << Num::answer(v, a.decimals, heldDigits());
+    for (const Num::Real& v : AnswerLook::widestValues(heldDigits())) widest << Num::answer(v, a.decimals, heldDigits());
     AnswerLook::reserve(answerBox, widest);
     if (!a.unit.isEmpty()) unitLabel = makeUnit(a.unit, a.unitText);
     cmdHelp = makeHelpButton();

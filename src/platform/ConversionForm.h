@@ -72,7 +72,7 @@ public:
 
     // A completed conversion.
     struct Result {
-        Num::Computed value;
+        Num::Real value;
         QString unit;
         QString work;
         int decimals = -1;  // -1: the Design's

@@ -47,15 +47,6 @@ bool negative(const QString& text) {
     return v && *v < 0;
 }
 
-long double toLongDouble(const QString& text) {
-    const double check = toDouble(text);  // the same grammar and range
-    const QByteArray plain = text.trimmed().toLatin1();
-    const char* begin = plain.constData() + (plain.startsWith('+') ? 1 : 0);
-    long double v = 0;
-    const std::from_chars_result r = std::from_chars(begin, plain.constData() + plain.size(), v);
-    return r.ec == std::errc() ? v : check;
-}
-
 double toDouble(const QString& text) {
     double v = 0;
     if (!parse(text, &v)) throw RuntimeFault(RuntimeFault::TypeMismatch);
@@ -167,6 +158,12 @@ constexpr int RealDigits = 40;
 
 Decimal decimalOf(const Real& v) {
     Decimal out;
+    // Nearer 0 than any double: shown as 0, as such a typed value reads and
+    // as the power and decay windows compute it (Num::zeroBelowRange).
+    if (belowRange(v)) {
+        out.digits = QStringLiteral("0");
+        return out;
+    }
     out.negative = v.sign() < 0;
     out.digits = v.digits(RealDigits, &out.exp10);
     return out;
@@ -298,21 +295,11 @@ QString text(double v, int digits) { return defaultText(decimalOf(checked(v)), d
 QString text(const Real& v) { return defaultText(decimalOf(checked(v)), DoubleDigits); }
 QString text(const Real& v, int digits) { return defaultText(decimalOf(checked(v)), digits); }
 
-QString text(long double v, int digits) {
-    checked(double(v));
-    if (v == 0) return QStringLiteral("0");
-    // The shortest text that reads back as the value, rounded once from it,
-    // a tie away from zero as the double forms.
-    std::array<char, 64> buf{};
-    const std::to_chars_result r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific);
-    Decimal d;
-    d.negative = v < 0;
-    const char* c = buf.data();
-    for (; c < r.ptr && *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9') d.digits += QLatin1Char(*c);
-    d.exp10 = std::atoi(c + 1);
-    return defaultText(d, digits);
+QString exact(const Real& v, int digits) {
+    Decimal d = decimalOf(v);
+    if (roundDigits(d.digits, std::max(1, digits))) ++d.exp10;
+    while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
+    return defaultForm(d, DoubleDigits);
 }
 
 QString fixed(double v, int decimals) {
@@ -420,13 +407,6 @@ QString answer(const Real& v, int decimals, int digits) { return answerOf(decima
 
 QString whole(double v) { return wholeOf(decimalOf(checked(v))); }
 QString whole(const Real& v) { return wholeOf(decimalOf(checked(v))); }
-
-double roundDecimal(double v, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = checked(v) * scale;
-    const double decimal = std::strtod(QByteArray::number(scaled, 'g', 15).constData(), nullptr);
-    return checked(std::round(decimal) / scale);
-}
 
 QString scientific(double v, int decimals) { return scientificOf(decimalOf(checked(v)), decimals); }
 QString scientific(const Real& v, int decimals) { return scientificOf(decimalOf(checked(v)), decimals); }

@@ -21,8 +21,6 @@ inline constexpr int DoubleDigits = 15;
 double toDouble(const QString& text);
 // The same as the decimal it is, exactly (a value below the double range reads as 0).
 Real toReal(const QString& text);
-// The same in extended precision (goes with the last window computing in long double).
-long double toLongDouble(const QString& text);
 // The same without throwing.
 bool parse(const QString& text, double* out);
 
@@ -59,8 +57,11 @@ Real log(const Real& v);
 // Checked e^v: beyond the double range an Overflow.
 Real exp(const Real& v);
 // v, or 0 when it is nearer 0 than any double (as a typed value below the
-// range reads): a power's or a decay's answer, shown as the windows showed it.
+// range reads): a power's or a decay's answer, computed on as 0. Every text
+// form shows such a value as 0 in any window.
 Real zeroBelowRange(const Real& v);
+// True when v is not 0 yet nearer 0 than any double (a double would read it as 0).
+bool belowRange(const Real& v);
 // |v|, and v rounded to a whole number, half away from zero.
 Real abs(const Real& v);
 Real round(const Real& v);
@@ -72,12 +73,9 @@ QString text(double v);
 QString text(double v, int digits);
 QString text(const Real& v);
 QString text(const Real& v, int digits);
-// The same for an extended-precision value, rounded once to `digits`.
-QString text(long double v, int digits = DoubleDigits);
-// Rounds to `decimals` places as the decimal number the value stands for
-// (to 15 significant digits): 53.9655 gives 53.966 although its binary
-// value lies just below the tie.
-double roundDecimal(double v, int decimals);
+// The same form rounded once to `digits` significant digits, more than 15
+// allowed (a message naming a value computed from a typed text of as many).
+QString exact(const Real& v, int digits);
 
 // Every number text has Latin digits, "-" as its minus sign, and the
 // regional decimal point and grouping.

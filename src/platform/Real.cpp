@@ -190,46 +190,19 @@ Real exp(const Real& v) {
     return checkedOf(bmp::exp(num(v)));
 }
 
-Real zeroBelowRange(const Real& v) { return v.toDouble() == 0.0 ? Real() : v; }
+bool belowRange(const Real& v) {
+    // Half the smallest double (rounds to 0, a tie to even), cut to 50 digits.
+    static const Number half("2.4703282292062327208828439643411068618252990130716E-324");
+    return !v.isZero() && bmp::abs(num(v)) <= half;
+}
+
+Real zeroBelowRange(const Real& v) { return belowRange(v) ? Real() : v; }
 
 Real abs(const Real& v) { return v.sign() < 0 ? -v : v; }
 
 Real round(const Real& v) {
     const Number a = bmp::floor(bmp::abs(num(v)) + Number("0.5"));
     return made(v.sign() < 0 ? Number(-a) : a);
-}
-
-Computed::Computed(double v) : Real(fromBinary(v)) {}
-Computed::Computed(long double v) : Real(fromBinary(v)) {}
-
-namespace {
-Real fromText(const char* begin, const char* end, bool negative) {
-    const Real r = made(Number(std::string(begin, end)));
-    return negative ? -r : r;
-}
-}  // namespace
-
-Real fromBinary(double v) {
-    checked(v);
-    if (v == 0.0) return Real();
-    // The shortest text that reads back as it, rounded once to the 15
-    // significant digits a double answer showed.
-    std::array<char, 64> buf{};
-    const std::to_chars_result r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific);
-    int exp10 = 0;
-    const QString d = fromText(buf.data(), r.ptr, false).digits(DoubleDigits, &exp10);
-    const std::string t = "0." + d.toStdString() + 'e' + std::to_string(exp10 + 1);
-    return fromText(t.data(), t.data() + t.size(), v < 0);
-}
-
-Real fromBinary(long double v) {
-    checked(double(v));
-    if (v == 0) return Real();
-    std::array<char, 80> buf{};
-    const std::to_chars_result r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific);
-    return fromText(buf.data(), r.ptr, v < 0);
 }
 
 }  // namespace Num

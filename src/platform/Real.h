@@ -62,21 +62,4 @@ private:
     alignas(8) std::byte m_bytes[Size];
 };
 
-// Transitional: what a window gives as its answer, a Real, or a binary value
-// of a window that still computes in double or long double, read as the
-// decimal it stands for (Num::fromBinary). Goes when no window computes in binary.
-struct Computed : Real {
-    Computed() = default;
-    Computed(const Real& r) : Real(r) {}
-    template <std::integral I> Computed(I v) : Real(v) {}
-    Computed(double v);
-    Computed(long double v);
-};
-
-// The decimal a binary value stands for: a double's at 15 significant digits
-// (as every double answer was shown), a long double's shortest text that
-// reads back as it. Not-a-number and infinity give the RuntimeFault checked() gives.
-Real fromBinary(double v);
-Real fromBinary(long double v);
-
 }  // namespace Num

@@ -1,5 +1,6 @@
 // The weight windows as a student uses them: the chooser, the molecular
 // weight calculator with its live formatting, and the weight calculations.
+#include <boost/multiprecision/cpp_dec_float.hpp>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +42,14 @@ QString placing(QTextEdit* box) {
     return out;
 }
 QString fixed3(double v) { return QLocale().toString(v, 'f', 3); }
+// A positive decimal rounded once to 3 places, half away from zero.
+using Dec = boost::multiprecision::cpp_dec_float_50;
+QString fixed3(const Dec& v) {
+    const auto n = static_cast<long long>(boost::multiprecision::floor(v * 1000 + Dec("0.5")));
+    return QLocale().toString(n / 1000) + QLocale().decimalPoint() + QString::number(n % 1000).rightJustified(3, u'0');
+}
+// A stored weight as the decimal it stands for (its shortest text).
+Dec dec(double v) { return Dec(QString::number(v, 'g', QLocale::FloatingPointShortest).toStdString()); }
 }  // namespace
 
 class TstWeights : public QObject {
@@ -226,7 +235,7 @@ private slots:
         QCOMPARE(placing(w->RichTextBox1).count(u'v'), 332);
         w->cmdOk->click();
         QVERIFY2(msgs().shown.isEmpty(), qPrintable(msgs().lastText()));
-        QCOMPARE(w->txtWeights2->text(), fixed3(Num::roundDecimal(332 * a("C") + 666 * a("H") + 2 * a("O"), 3)));
+        QCOMPARE(w->txtWeights2->text(), fixed3(332 * dec(a("C")) + 666 * dec(a("H")) + 2 * dec(a("O"))));
         typeIn(w->RichTextBox1, u"O"_s);  // the box is full: the key is dropped
         QCOMPARE(w->RichTextBox1->toPlainText(), formula);
         w->cmdClear_Click();

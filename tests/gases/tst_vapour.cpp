@@ -188,6 +188,9 @@ private slots:
         row("over water, 272.5 K not listed", {"2", "100", "272.5", "50", "600"}, noEntry("-0.65"));
         row("over water, 273.6 K not listed", {"2", "100", "273.6", "50", "600"}, noEntry("0.45"));
         row("over water, 372.6 K not listed", {"2", "100", "372.6", "50", "600"}, noEntry("99.45"));
+        // Every figure of the Celsius temperature, none rounded into one the kelvin text lacks.
+        row("over water, at the double range's top", {"2", "100", "1797693134862315" + QString(293, u'0'), "50", "600"},
+            noEntry("1.797693134862315E+308"));
         row("over water, dry pressure held to the total's digits", {"2", "3.2", "298", "50", "600"}, "", "0.00242",
             "2 * 0.03 / 50 * 600 / 298");
         title = laws;

@@ -189,6 +189,9 @@ private slots:
             "cmdOk", "Text3", "1.00E+80");
         row("molarity 1E-40 / 1E40", "frmMolarity", "opt1", "Text1=0." + zeros(39) + "1;Text2=1" + zeros(40),
             "cmdOk", "Text3", "1.00E-80");
+        // Nearer 0 than any double: 0, as in the power and decay windows.
+        row("molarity 1E-200 / 1E200", "frmMolarity", "opt1", "Text1=0." + zeros(199) + "1;Text2=1" + zeros(200),
+            "cmdOk", "Text3", "0.000");
         row("1E15 kg to N", "frmMassToWeight", "", "Text1=1" + zeros(15), "cmdKToN", "Text2", "9.81E+15");
         // Rounded once, from the value: 8.00 / 31.998 x -890.3 / 2 = -111.29446
         row("mass-energy of 8.00 g CH4", "frmMassEnergy", "", "Text1=2;Text2=8.00;Text3=31.998;Text4=-890.3", "cmdOk",

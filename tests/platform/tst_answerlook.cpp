@@ -90,12 +90,11 @@ QString cutOff(QLineEdit* box) {
 }
 
 // The widest answers: fifteen nines or eights at every place of the point, negative, and the far scientific ones.
-QList<double> widestValues() {
-    QList<double> out;
+QList<Num::Real> widestValues() {
+    QList<Num::Real> out;
     for (const char* d : {"999999999999999", "888888888888888"})
-        for (int e = -4; e <= 16; ++e)
-            out << -QStringLiteral("0.%1E%2").arg(QLatin1String(d)).arg(e).toDouble();
-    out << -9.99e-300 << -8.88e+300;
+        for (int e = -4; e <= 16; ++e) out << -Num::toReal(QStringLiteral("0.%1E%2").arg(QLatin1String(d)).arg(e));
+    out << -Num::Real("9.99E-300") << -Num::Real("8.88E+300");
     return out;
 }
 
@@ -178,7 +177,7 @@ private slots:
             for (int i = 0; i < options; ++i) {
                 c->selectOption(i);
                 if (c->answerBox) {
-                    for (const double v : widestValues()) {
+                    for (const Num::Real& v : widestValues()) {
                         c->answerBox->setText(c->format(v));
                         check(c->answerBox);
                     }
@@ -192,7 +191,7 @@ private slots:
                 check(c->workLine);
             }
         } else if (auto* v = qobject_cast<ConversionForm*>(f)) {
-            for (const double x : widestValues()) {
+            for (const Num::Real& x : widestValues()) {
                 v->answerBox->setText(Num::answer(x, v->design().answer.decimals, v->heldDigits()));
                 check(v->answerBox);
             }

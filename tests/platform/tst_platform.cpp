@@ -464,8 +464,6 @@ private slots:
         QTest::newRow("half-life power") << Num::text(Num::pow(Real("0.5"), typed("2.5"))) << "0.176776695296637";
         QTest::newRow("whole power exact") << Num::text(Num::pow(typed("3.5E-5"), 2)) << "1.225E-09";
         QTest::newRow("exp") << Num::text(Num::exp(Real(1))) << "2.71828182845905";
-        QTest::newRow("binary at 15 digits") << Num::text(Num::fromBinary(0.1 + 0.2)) << "0.3";
-        QTest::newRow("long double shortest") << Num::text(Num::fromBinary(10300.27809089895L)) << "10300.278090899";
     }
     void decimalNumbers() {
         QFETCH(QString, shown);
@@ -496,8 +494,6 @@ private slots:
         row("0 to a negative power", [] { Num::pow(Real(0), Real(-1)); }, "Division by zero");
         row("huge power", [] { Num::pow(Real(10), Num::toReal(QStringLiteral("1E300"))); }, "Overflow");
         row("exp beyond the range", [] { Num::exp(Real(1000)); }, "Overflow");
-        row("binary infinity", [] { Num::fromBinary(std::numeric_limits<double>::infinity()); }, "Overflow");
-        row("binary nan", [] { Num::fromBinary(std::nan("")); }, "Invalid procedure call or argument");
     }
     void decimalFaults() {
         QFETCH(std::function<void()>, run);
