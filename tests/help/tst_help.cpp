@@ -305,7 +305,11 @@ private slots:
             QVERIFY2(!windows.contains(e.window), qPrintable(e.window));
             windows << e.window;
         }
-        for (const QString& f : files) QVERIFY2(opened.count(f) == 1, qPrintable(f));
+        for (const QString& f : files)
+            QVERIFY2(opened.count(f) == 1,
+                     qPrintable(f + QStringLiteral(" needs exactly one node with .file = \"") + f +
+                                QStringLiteral("\" in Nodes in src/help/frmHelp.cpp (it has ") +
+                                QString::number(opened.count(f)) + QStringLiteral(")")));
     }
 
     void everyTopicLoadsItsFile() {

@@ -460,7 +460,9 @@ private slots:
             if (section(topicText(file), QStringLiteral("Checks")).isEmpty()) continue;
             bool mapped = false;
             for (const auto& topic : Topics) mapped = mapped || file == topic.first;
-            QVERIFY2(mapped, qPrintable(file));
+            QVERIFY2(mapped, qPrintable(file + QStringLiteral(" has a Checks section but no window: give its node in "
+                                                               "Nodes in src/help/frmHelp.cpp a .window, the name "
+                                                               "the window is registered under")));
         }
     }
 
