@@ -157,7 +157,9 @@ void checkForms(double v, int decimals) {
             FUZZ_CHECK(std::fabs(back) >= 1e15 || std::fabs(back) < 0.001);
             FUZZ_CHECK(std::fabs(back - a) <= 0.00500001 * std::fabs(a) + DBL_TRUE_MIN);
         } else {
-            FUZZ_CHECK(std::fabs(a) < 1e15 && std::fabs(a) >= 0.0009995);
+            // Taken first at the 15 digits a double holds: the double just
+            // below 0.0009995 reads as 0.000999500000000000 and shows 0.00100.
+            FUZZ_CHECK(std::fabs(a) < 1e15 && std::fabs(a) >= 0.0009995 * (1 - 1e-15));
             QString sig = plain;
             sig.remove(QLatin1Char('-'));
             sig.remove(QLatin1Char('.'));
