@@ -12,24 +12,24 @@ class fmrMoles : public CalculatorForm {
 public:
     fmrMoles();
 
-    QLabel* lblMoles1;
-    QLineEdit* txtMoles1;  // the amount
-    QGroupBox* Frame1;     // From
-    QRadioButton* optMoles1;
-    QRadioButton* optMoles2;
-    QRadioButton* optMoles3;
-    QGroupBox* Frame2;     // To
-    QRadioButton* optMoles4;
-    QRadioButton* optMoles5;
-    QRadioButton* optMoles6;
-    QLabel* lblMoles2;
-    QListWidget* lstList1;
-    QLabel* lblMoles3;
-    QLineEdit* txtMoles2;  // the atomic weight (the student may type over it)
-    QLabel* lblMoles4;
-    QLineEdit* txtMoles3;  // the result
-    QLabel* lblMoles5;     // its unit
-    QLineEdit* Text1;      // the work line
+    CONTROL(QLabel, lblMoles1);
+    CONTROL(QLineEdit, txtMoles1);  // the amount
+    CONTROL(QGroupBox, Frame1);     // From
+    CONTROL(QRadioButton, optMoles1);
+    CONTROL(QRadioButton, optMoles2);
+    CONTROL(QRadioButton, optMoles3);
+    CONTROL(QGroupBox, Frame2);     // To
+    CONTROL(QRadioButton, optMoles4);
+    CONTROL(QRadioButton, optMoles5);
+    CONTROL(QRadioButton, optMoles6);
+    CONTROL(QLabel, lblMoles2);
+    CONTROL(QListWidget, lstList1);
+    CONTROL(QLabel, lblMoles3);
+    CONTROL(QLineEdit, txtMoles2);  // the atomic weight (the student may type over it)
+    CONTROL(QLabel, lblMoles4);
+    CONTROL(QLineEdit, txtMoles3);  // the result
+    CONTROL(QLabel, lblMoles5);     // its unit
+    CONTROL(QLineEdit, Text1);      // the work line
 
     // The element list line: symbol (2), two blanks, name (12).
     static const FixedColumnLine ElementLine;

@@ -8,15 +8,36 @@ class frmAverageMass : public CalculatorForm {
 public:
     frmAverageMass();
 
-    QLabel* Label7;  // heading
+    CONTROL(QLabel, Label7);  // heading
     // Weight and occurrence boxes of the six rows, with their labels:
     // Text1/Text2, Text3/Text4, Text5/Text6, Text8/Text9, Text10/Text11, Text12/Text13.
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text8, *Text9, *Text10, *Text11, *Text12, *Text13;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label10, *Label11, *Label12,
-        *Label13;
-    QLabel* Label14;
-    QLineEdit* Text14;  // the average atomic mass
-    QLineEdit* Text7;   // the work line
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLineEdit, Text2);
+    CONTROL(QLineEdit, Text3);
+    CONTROL(QLineEdit, Text4);
+    CONTROL(QLineEdit, Text5);
+    CONTROL(QLineEdit, Text6);
+    CONTROL(QLineEdit, Text8);
+    CONTROL(QLineEdit, Text9);
+    CONTROL(QLineEdit, Text10);
+    CONTROL(QLineEdit, Text11);
+    CONTROL(QLineEdit, Text12);
+    CONTROL(QLineEdit, Text13);
+    CONTROL(QLabel, Label1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLabel, Label3);
+    CONTROL(QLabel, Label4);
+    CONTROL(QLabel, Label5);
+    CONTROL(QLabel, Label6);
+    CONTROL(QLabel, Label8);
+    CONTROL(QLabel, Label9);
+    CONTROL(QLabel, Label10);
+    CONTROL(QLabel, Label11);
+    CONTROL(QLabel, Label12);
+    CONTROL(QLabel, Label13);
+    CONTROL(QLabel, Label14);
+    CONTROL(QLineEdit, Text14);  // the average atomic mass
+    CONTROL(QLineEdit, Text7);   // the work line
 
 protected:
     std::optional<Result> calculate() override;

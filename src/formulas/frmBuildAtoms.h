@@ -40,33 +40,33 @@ public:
     // The atom shown: the boxes and the picture are drawn from it.
     const Atom& atom() const { return m_atom; }
 
-    QPushButton* cmdProton;
-    QPushButton* cmdNeutrons;
-    QPushButton* cmdElectrons;
-    QPushButton* cmdEnergyLevel;
-    QPushButton* cmdRemoveProton;
-    QPushButton* cmdRemoveNeutron;
-    QPushButton* cmdRemoveElectron;
-    QPushButton* cmdRemoveEnergyLevel;
+    CONTROL(QPushButton, cmdProton);
+    CONTROL(QPushButton, cmdNeutrons);
+    CONTROL(QPushButton, cmdElectrons);
+    CONTROL(QPushButton, cmdEnergyLevel);
+    CONTROL(QPushButton, cmdRemoveProton);
+    CONTROL(QPushButton, cmdRemoveNeutron);
+    CONTROL(QPushButton, cmdRemoveElectron);
+    CONTROL(QPushButton, cmdRemoveEnergyLevel);
     PictureBox* Picture1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
-    QPushButton* cmdClose;
-    QPushButton* cmdPrint;
-    QPushButton* cmdClear;
-    QPushButton* cmdTutorial;
+    CONTROL(QLabel, Label1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLabel, Label3);
+    CONTROL(QLabel, Label4);
+    CONTROL(QLabel, Label5);
+    CONTROL(QLabel, Label6);
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLineEdit, Text2);
+    CONTROL(QLineEdit, Text3);
+    CONTROL(QLineEdit, Text4);
+    CONTROL(QLineEdit, Text5);
+    CONTROL(QLineEdit, Text6);
+    CONTROL(QLineEdit, Text7);
+    CONTROL(QPushButton, cmdClose);
+    CONTROL(QPushButton, cmdPrint);
+    CONTROL(QPushButton, cmdClear);
+    CONTROL(QPushButton, cmdTutorial);
 
 private:
     // Empty atom: the boxes show nothing built.

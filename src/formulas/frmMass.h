@@ -8,23 +8,23 @@ class frmMass : public CalculatorForm {
 public:
     frmMass();
 
-    QLabel* Label1;
-    QLabel* Label15;
-    QLineEdit* Text14;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QLabel* Label7;
-    QLineEdit* Text6;
-    QLabel* Label18;
-    QLineEdit* Text17;
-    QLabel* Label5;
-    QLineEdit* Text4;
-    QLabel* Label10;
-    QLineEdit* Text9;
-    QLabel* Label14;
-    QLineEdit* Text13;
-    QLabel* Label22;
-    QLineEdit* Text2;
+    CONTROL(QLabel, Label1);
+    CONTROL(QLabel, Label15);
+    CONTROL(QLineEdit, Text14);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text6);
+    CONTROL(QLabel, Label18);
+    CONTROL(QLineEdit, Text17);
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);
+    CONTROL(QLabel, Label10);
+    CONTROL(QLineEdit, Text9);
+    CONTROL(QLabel, Label14);
+    CONTROL(QLineEdit, Text13);
+    CONTROL(QLabel, Label22);
+    CONTROL(QLineEdit, Text2);
 
 protected:
     void prepare() override;

@@ -8,19 +8,19 @@ class frmMassEnergy : public CalculatorForm {
 public:
     frmMassEnergy();
 
-    QLabel* Label6;     // heading
-    QLabel* Label1;
-    QLineEdit* Text1;   // coefficient
-    QLabel* Label2;
-    QLineEdit* Text2;   // grams
-    QLabel* Label3;
-    QLineEdit* Text3;   // molecular weight
-    QLabel* Label4;
-    QLineEdit* Text4;   // kJ gained or released
-    QLabel* Label7;     // the note on the sign
-    QLabel* Label5;
-    QLineEdit* Text5;   // the heat energy
-    QLineEdit* Text6;   // the work line
+    CONTROL(QLabel, Label6);     // heading
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);   // coefficient
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);   // grams
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);   // molecular weight
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);   // kJ gained or released
+    CONTROL(QLabel, Label7);     // the note on the sign
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text5);   // the heat energy
+    CONTROL(QLineEdit, Text6);   // the work line
 
 protected:
     std::optional<Result> calculate() override;

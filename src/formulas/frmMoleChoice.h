@@ -8,8 +8,8 @@ class frmMoleChoice : public ChooserForm {
 public:
     frmMoleChoice();
 
-    QPushButton* cmdMoles;
-    QPushButton* cmdAveAtMass;
-    QPushButton* cmdMassEnergy;
-    QPushButton* cmdAtom;
+    CONTROL(QPushButton, cmdMoles);
+    CONTROL(QPushButton, cmdAveAtMass);
+    CONTROL(QPushButton, cmdMassEnergy);
+    CONTROL(QPushButton, cmdAtom);
 };

@@ -8,6 +8,6 @@ class frmReactionChoice : public ChooserForm {
 public:
     frmReactionChoice();
 
-    QPushButton* cmdBalancing;
-    QPushButton* cmdMassMass;
+    CONTROL(QPushButton, cmdBalancing);
+    CONTROL(QPushButton, cmdMassMass);
 };

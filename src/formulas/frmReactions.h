@@ -34,16 +34,16 @@ public:
     static constexpr int DesignRows = 6;
     static constexpr int MaxShownRows = 12;
 
-    QLabel* Label1;
-    QLabel* Label4;
-    EquationBox* RichTextBox1;
-    QLineEdit* txtReactions2;
-    QLineEdit* txtReactions3;
-    QLineEdit* txtReactions4;
-    QLineEdit* txtReactions5;
-    QLineEdit* txtReactions6;
-    QGroupBox* fraFrame1;
-    QGroupBox* fraFrame2;
+    CONTROL(QLabel, Label1);
+    CONTROL(QLabel, Label4);
+    CONTROL(EquationBox, RichTextBox1);
+    CONTROL(QLineEdit, txtReactions2);
+    CONTROL(QLineEdit, txtReactions3);
+    CONTROL(QLineEdit, txtReactions4);
+    CONTROL(QLineEdit, txtReactions5);
+    CONTROL(QLineEdit, txtReactions6);
+    CONTROL(QGroupBox, fraFrame1);
+    CONTROL(QGroupBox, fraFrame2);
     // One row per element: symbol label and count box (left side Label2/Text1,
     // right side Label3/Text2); at least six rows each.
     QList<QLabel*> Label2;

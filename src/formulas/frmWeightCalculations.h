@@ -8,21 +8,21 @@ class frmWeightCalculations : public CalculatorForm {
 public:
     frmWeightCalculations();
 
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    QLineEdit* Text2;
-    QGroupBox* Frame1;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QGroupBox* Frame2;
-    QRadioButton* Option4;
-    QRadioButton* Option5;
-    QRadioButton* Option6;
-    QLabel* Label3;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, Option1);
+    CONTROL(QRadioButton, Option2);
+    CONTROL(QRadioButton, Option3);
+    CONTROL(QGroupBox, Frame2);
+    CONTROL(QRadioButton, Option4);
+    CONTROL(QRadioButton, Option5);
+    CONTROL(QRadioButton, Option6);
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);
+    CONTROL(QLineEdit, Text4);
 
     // Particles in a mole, as this window writes it (6.02E+23).
     static const Num::Real& avogadro();

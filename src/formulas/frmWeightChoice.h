@@ -8,7 +8,7 @@ class frmWeightChoice : public ChooserForm {
 public:
     frmWeightChoice();
 
-    QPushButton* cmdCalculateWeight;
-    QPushButton* cmdCalculate;
-    QPushButton* cmdClose;
+    CONTROL(QPushButton, cmdCalculateWeight);
+    CONTROL(QPushButton, cmdCalculate);
+    CONTROL(QPushButton, cmdClose);
 };

@@ -16,22 +16,22 @@ class frmWeights : public Form {
 public:
     frmWeights();
 
-    QLabel* lblWeights1;
+    CONTROL(QLabel, lblWeights1);
     FormulaBox* RichTextBox1;
-    QLabel* lblWeights2;
-    QLineEdit* txtWeights2;
-    QPushButton* cmdHelp;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    QCheckBox* chk2;
-    QLineEdit* txtHydrate;
-    QCheckBox* chk1;
+    CONTROL(QLabel, lblWeights2);
+    CONTROL(QLineEdit, txtWeights2);
+    CONTROL(QPushButton, cmdHelp);
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QCheckBox, chk2);
+    CONTROL(QLineEdit, txtHydrate);
+    CONTROL(QCheckBox, chk1);
     QLineEdit* txtComposition[6];
-    QPushButton* cmdCancel;
-    QPushButton* cmdClear;
-    QPushButton* cmdPrint;
-    QPushButton* cmdOk;
+    CONTROL(QPushButton, cmdCancel);
+    CONTROL(QPushButton, cmdClear);
+    CONTROL(QPushButton, cmdPrint);
+    CONTROL(QPushButton, cmdOk);
 
     void Form_Load() override;
     void cmdOk_Click();

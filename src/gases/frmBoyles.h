@@ -7,19 +7,19 @@ class frmBoyles : public CalculatorForm {
 public:
     frmBoyles();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Find final pressure
-    QRadioButton* opt2;  // Find final volume
-    QLabel* Label3;
-    QLineEdit* txtInitialVolume;  // row 1: V1 (opt1) or P1 (opt2)
-    QLabel* Label4;
-    QLineEdit* txtInitialPressure;  // row 2: P1 (opt1) or V1 (opt2)
-    QLabel* Label1;
-    QLineEdit* txtFinalEntry;  // row 3: V2 (opt1) or P2 (opt2)
-    QLabel* Label2;
-    QLineEdit* txtFinalAnswer;
-    QLabel* Label5;  // the unit, shown with an answer
-    QLineEdit* Text1;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Find final pressure
+    CONTROL(QRadioButton, opt2);  // Find final volume
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, txtInitialVolume);  // row 1: V1 (opt1) or P1 (opt2)
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, txtInitialPressure);  // row 2: P1 (opt1) or V1 (opt2)
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, txtFinalEntry);  // row 3: V2 (opt1) or P2 (opt2)
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, txtFinalAnswer);
+    CONTROL(QLabel, Label5);  // the unit, shown with an answer
+    CONTROL(QLineEdit, Text1);  // the work line
 
     void option_Click(int index) override;
 

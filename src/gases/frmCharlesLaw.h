@@ -7,19 +7,19 @@ class frmCharlesLaw : public CalculatorForm {
 public:
     frmCharlesLaw();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Find final temperature
-    QRadioButton* opt2;  // Find final volume
-    QLabel* Label1;
-    QLineEdit* txtInitialTemperature;  // T1
-    QLabel* Label2;
-    QLineEdit* txtInitialVolume;  // V1
-    QLabel* Label3;
-    QLineEdit* txtFinalEntry;  // V2 (opt1) or T2 (opt2)
-    QLabel* Label4;
-    QLineEdit* txtFinalAnswer;
-    QLabel* Label5;    // the unit
-    QLineEdit* Text1;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Find final temperature
+    CONTROL(QRadioButton, opt2);  // Find final volume
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, txtInitialTemperature);  // T1
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, txtInitialVolume);  // V1
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, txtFinalEntry);  // V2 (opt1) or T2 (opt2)
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, txtFinalAnswer);
+    CONTROL(QLabel, Label5);    // the unit
+    CONTROL(QLineEdit, Text1);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -10,21 +10,21 @@ class frmCombinedLaws : public CalculatorForm {
 public:
     frmCombinedLaws();
 
-    QCheckBox* chk1;  // collected over water
-    QLabel* Label2;
-    QLineEdit* Text1;  // V1, liters
-    QLabel* Label3;
-    QLineEdit* Text2;  // P1, kPa
-    QLabel* Label5;
-    QLineEdit* Text3;  // T1, kelvin
-    QLabel* Label4;
-    QLineEdit* Text4;  // P2, kPa
-    QLabel* Label6;
-    QLineEdit* Text5;  // T2, kelvin
-    QLabel* Label8;
-    QLineEdit* Text7;  // the answer
-    QLabel* Label7;    // its unit
-    QLineEdit* Text6;  // the work line
+    CONTROL(QCheckBox, chk1);  // collected over water
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // V1, liters
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // P1, kPa
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text3);  // T1, kelvin
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // P2, kPa
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // T2, kelvin
+    CONTROL(QLabel, Label8);
+    CONTROL(QLineEdit, Text7);  // the answer
+    CONTROL(QLabel, Label7);    // its unit
+    CONTROL(QLineEdit, Text6);  // the work line
 
     // Another correction: the answer and work line no longer hold.
     void chk1_Click();

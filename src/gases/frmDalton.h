@@ -8,21 +8,21 @@ class frmDalton : public CalculatorForm {
 public:
     frmDalton();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Calculate volume
-    QRadioButton* opt2;  // Calculate pressure
-    QLabel* Label1;
-    QLineEdit* Text1;  // temperature, Celsius
-    QLabel* Label2;
-    QLineEdit* Text2;  // volume as collected (opt1), total pressure (opt2)
-    QLabel* Label3;
-    QLineEdit* Text3;  // total pressure (opt1)
-    QLabel* Label5;
-    QLineEdit* Text5;  // final pressure (opt1)
-    QLabel* Label6;
-    QLineEdit* Text6;  // the answer
-    QLabel* Label7;    // its unit
-    QLineEdit* Text7;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Calculate volume
+    CONTROL(QRadioButton, opt2);  // Calculate pressure
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // temperature, Celsius
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // volume as collected (opt1), total pressure (opt2)
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // total pressure (opt1)
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text5);  // final pressure (opt1)
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text6);  // the answer
+    CONTROL(QLabel, Label7);    // its unit
+    CONTROL(QLineEdit, Text7);  // the work line
 
     void option_Click(int index) override;
 

@@ -7,19 +7,19 @@ class frmGasDensity : public CalculatorForm {
 public:
     frmGasDensity();
 
-    QLabel* Label1;  // heading
-    QLabel* Label2;
-    QLineEdit* Text1;  // MW, g/mol
-    QLabel* Label3;
-    QLineEdit* Text2;  // P, atmospheres
-    QLabel* Label4;
-    QLineEdit* Text3;  // R, shown only
-    QLabel* Label5;
-    QLineEdit* Text4;  // T, kelvin
-    QLabel* Label6;
-    QLineEdit* Text5;  // the answer
-    QLabel* Label7;
-    QLineEdit* Text6;  // the work line
+    CONTROL(QLabel, Label1);  // heading
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // MW, g/mol
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // P, atmospheres
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // R, shown only
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // T, kelvin
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // the answer
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text6);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

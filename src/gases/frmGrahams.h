@@ -7,13 +7,13 @@ class frmGrahams : public CalculatorForm {
 public:
     frmGrahams();
 
-    QLabel* Label2;
-    QLineEdit* Text1;  // M1
-    QLabel* Label3;
-    QLineEdit* Text2;  // M2
-    QLabel* Label6;
-    QLineEdit* Text5;  // the answer
-    QLineEdit* Text3;  // the work line
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // M1
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // M2
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // the answer
+    CONTROL(QLineEdit, Text3);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -7,23 +7,23 @@ class frmIdeal : public CalculatorForm {
 public:
     frmIdeal();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Pressure
-    QRadioButton* opt2;  // Volume
-    QRadioButton* opt3;  // # of Moles
-    QRadioButton* opt4;  // Temperature
-    QLabel* Label2;
-    QLineEdit* Text1;  // R, shown only
-    QLabel* Label3;
-    QLineEdit* Text2;  // V, or P for the volume
-    QLabel* Label4;
-    QLineEdit* Text3;  // n, or P for the moles
-    QLabel* Label5;
-    QLineEdit* Text4;  // T, or P for the temperature
-    QLabel* Label6;
-    QLineEdit* Text5;  // the answer
-    QLabel* Label7;    // the unit
-    QLineEdit* Text6;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Pressure
+    CONTROL(QRadioButton, opt2);  // Volume
+    CONTROL(QRadioButton, opt3);  // # of Moles
+    CONTROL(QRadioButton, opt4);  // Temperature
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // R, shown only
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // V, or P for the volume
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // n, or P for the moles
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // T, or P for the temperature
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // the answer
+    CONTROL(QLabel, Label7);    // the unit
+    CONTROL(QLineEdit, Text6);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -8,25 +8,25 @@ class frmMassVolume : public CalculatorForm {
 public:
     frmMassVolume();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Volume
-    QRadioButton* opt2;  // Mass
-    QLabel* Label1;
-    QLineEdit* Text1;  // grams of reactant (Volume) or litres of gas (Mass)
-    QLabel* Label2;
-    QLineEdit* Text2;  // MW of the reactant (Volume) or kelvin (Mass)
-    QLabel* Label3;
-    QLineEdit* Text3;  // product coefficient
-    QLabel* Label5;    // "to"
-    QLineEdit* Text5;  // reactant coefficient
-    QLabel* Label6;
-    QLineEdit* Text6;  // MW of the reactant (Mass)
-    QLabel* Label7;
-    QLineEdit* Text7;  // kPa (Mass)
-    QLabel* Label4;
-    QLineEdit* Text4;  // the answer
-    QLabel* Label8;    // the unit
-    QLineEdit* Text8;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Volume
+    CONTROL(QRadioButton, opt2);  // Mass
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // grams of reactant (Volume) or litres of gas (Mass)
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // MW of the reactant (Volume) or kelvin (Mass)
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // product coefficient
+    CONTROL(QLabel, Label5);    // "to"
+    CONTROL(QLineEdit, Text5);  // reactant coefficient
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text6);  // MW of the reactant (Mass)
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text7);  // kPa (Mass)
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLabel, Label8);    // the unit
+    CONTROL(QLineEdit, Text8);  // the work line
 
 
 protected:

@@ -8,18 +8,18 @@ class frmMolarVolume : public CalculatorForm {
 public:
     frmMolarVolume();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Mass
-    QRadioButton* opt2;  // Moles
-    QRadioButton* opt3;  // Volume
-    QLabel* Label2;
-    QLineEdit* Text1;  // MW, g/mol
-    QLabel* Label3;
-    QLineEdit* Text2;  // litres (Mass) or grams (Moles, Volume)
-    QLabel* Label4;
-    QLineEdit* Text3;  // the answer
-    QLabel* Label1;    // the unit
-    QLineEdit* Text4;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Mass
+    CONTROL(QRadioButton, opt2);  // Moles
+    CONTROL(QRadioButton, opt3);  // Volume
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // MW, g/mol
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // litres (Mass) or grams (Moles, Volume)
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLabel, Label1);    // the unit
+    CONTROL(QLineEdit, Text4);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

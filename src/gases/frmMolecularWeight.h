@@ -7,21 +7,21 @@ class frmMolecularWeight : public CalculatorForm {
 public:
     frmMolecularWeight();
 
-    QLabel* Label1;  // heading
-    QLabel* Label8;
-    QLineEdit* Text6;  // P, atmospheres
-    QLabel* Label4;
-    QLineEdit* Text3;  // m, grams
-    QLabel* Label3;
-    QLineEdit* Text2;  // V, litres
-    QLabel* Label5;
-    QLineEdit* Text4;  // T, kelvin
-    QLabel* Label2;
-    QLineEdit* Text1;  // R, shown only
-    QLabel* Label6;
-    QLineEdit* Text5;  // the answer
-    QLabel* Label7;
-    QLineEdit* Text7;  // the work line
+    CONTROL(QLabel, Label1);  // heading
+    CONTROL(QLabel, Label8);
+    CONTROL(QLineEdit, Text6);  // P, atmospheres
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // m, grams
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // V, litres
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // T, kelvin
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // R, shown only
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // the answer
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text7);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -8,20 +8,20 @@ class frmRaoults : public CalculatorForm {
 public:
     frmRaoults();
 
-    QLabel* Label2;
-    QLineEdit* Text1;  // temperature, Celsius
-    QLabel* Label3;
-    QLineEdit* Text2;  // mass of solute, g
-    QLabel* Label4;
-    QLineEdit* Text3;  // molecular weight of the solute
-    QLabel* Label5;
-    QLineEdit* Text4;  // mass of solvent, g
-    QLabel* Label6;
-    QLineEdit* Text5;  // molecular weight of the solvent
-    QLabel* Label7;
-    QLineEdit* Text6;  // the answer, kPa
-    QLabel* Label8;    // its unit
-    QLineEdit* Text7;  // the work line
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // temperature, Celsius
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // mass of solute, g
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // molecular weight of the solute
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // mass of solvent, g
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // molecular weight of the solvent
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text6);  // the answer, kPa
+    CONTROL(QLabel, Label8);    // its unit
+    CONTROL(QLineEdit, Text7);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

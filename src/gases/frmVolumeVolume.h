@@ -8,17 +8,17 @@ class frmVolumeVolume : public CalculatorForm {
 public:
     frmVolumeVolume();
 
-    QLabel* Label1;  // heading
-    QLabel* Label2;
-    QLineEdit* Text1;  // V1, litres
-    QLabel* Label3;
-    QLineEdit* Text2;  // coefficient of the given gas
-    QLabel* Label4;
-    QLineEdit* Text3;  // coefficient of the gas needed
-    QLabel* Label14;
-    QLabel* Label5;  // the answer's unit
-    QLineEdit* Text13;  // the answer
-    QLineEdit* Text4;   // the work line
+    CONTROL(QLabel, Label1);  // heading
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // V1, litres
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // coefficient of the given gas
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // coefficient of the gas needed
+    CONTROL(QLabel, Label14);
+    CONTROL(QLabel, Label5);  // the answer's unit
+    CONTROL(QLineEdit, Text13);  // the answer
+    CONTROL(QLineEdit, Text4);   // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -39,13 +39,13 @@ public:
     // Role of a node's key in the tree's items.
     static constexpr int KeyRole = Qt::UserRole;
 
-    QTreeWidget* TreeView1;
-    QTextBrowser* RTB1;
+    CONTROL(QTreeWidget, TreeView1);
+    CONTROL(QTextBrowser, RTB1);
     QList<QPixmap> ImageList1;  // positions 1 to 5 are indexes 0 to 4
     QLabel* Image1[5];
-    QPushButton* cmdCancel;
-    QPushButton* cmdPrint;
-    QPushButton* cmdClear;
+    CONTROL(QPushButton, cmdCancel);
+    CONTROL(QPushButton, cmdPrint);
+    CONTROL(QPushButton, cmdClear);
 
     // The tree takes a third of the width, and at least its widest node.
     QSize sizeHint() const override { return QSize(qMax(720, 3 * TreeView1->minimumWidth() + 40), 480); }

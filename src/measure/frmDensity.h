@@ -8,16 +8,16 @@ public:
     frmDensity();
 
     // The options' frame is the base's `frame` (its object name is the window's own, "frmDensity").
-    QRadioButton* optDensity3;  // Density
-    QRadioButton* optDensity1;  // Mass
-    QRadioButton* optDensity2;  // Volume
-    QLabel* Label1;
-    QLineEdit* Text1;        // first known quantity
-    QLabel* lblDensity2;
-    QLineEdit* txtDensity1;  // second known quantity
-    QLabel* lblDensity3;
-    QLineEdit* txtDensity3;  // the answer
-    QLineEdit* Text2;        // the work line
+    CONTROL(QRadioButton, optDensity3);  // Density
+    CONTROL(QRadioButton, optDensity1);  // Mass
+    CONTROL(QRadioButton, optDensity2);  // Volume
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);        // first known quantity
+    CONTROL(QLabel, lblDensity2);
+    CONTROL(QLineEdit, txtDensity1);  // second known quantity
+    CONTROL(QLabel, lblDensity3);
+    CONTROL(QLineEdit, txtDensity3);  // the answer
+    CONTROL(QLineEdit, Text2);        // the work line
 
     void option_Click(int index) override;
 

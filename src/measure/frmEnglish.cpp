@@ -18,13 +18,10 @@ ConversionForm::Design english(frmEnglish& w) {
         Direction{.name = BIND(w, Option1), .caption = QStringLiteral("English To Metric")},
         Direction{.name = BIND(w, Option2), .caption = QStringLiteral("Metric To English")},
     };
-    // The pairs' buttons, in the pairs' order.
-    QPushButton** const pairButtons[] = {&w.cmdPToK, &w.cmdPToG, &w.cmdOToK, &w.cmdOToG, &w.cmdFToM, &w.cmdFToC,
-                                         &w.cmdIToM, &w.cmdIToC, &w.cmdLToG, &w.cmdLToOunces, &w.cmdMToG, &w.cmdMToO};
-    static_assert(std::size(pairButtons) == EnglishMetric::Count);
+    // The pairs' buttons, each held by the window's member of its name.
     for (int i = 0; i < EnglishMetric::Count; ++i) {
         const EnglishMetric::Pair& p = EnglishMetric::Pairs.at(i);
-        s.buttons.append(Button{.name = {QLatin1String(p.button), pairButtons[i]}, .caption = QLatin1String(p.caption)});
+        s.buttons.append(Button{.name = Form::Bound<QPushButton>(QLatin1String(p.button)), .caption = QLatin1String(p.caption)});
     }
     s.layout.columns = 4;
     s.answer.box = BIND(w, Text2);

@@ -7,24 +7,24 @@ class frmEnglish : public ConversionForm {
 public:
     frmEnglish();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // the value
-    QRadioButton* Option1;  // English To Metric
-    QRadioButton* Option2;  // Metric To English
-    QPushButton* cmdPToK;
-    QPushButton* cmdPToG;
-    QPushButton* cmdOToK;
-    QPushButton* cmdOToG;
-    QPushButton* cmdFToM;
-    QPushButton* cmdFToC;
-    QPushButton* cmdIToM;
-    QPushButton* cmdIToC;
-    QPushButton* cmdLToG;
-    QPushButton* cmdLToOunces;
-    QPushButton* cmdMToG;
-    QPushButton* cmdMToO;
-    QLineEdit* Text2;  // the converted value
-    QLabel* Label3;    // its unit
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // the value
+    CONTROL(QRadioButton, Option1);  // English To Metric
+    CONTROL(QRadioButton, Option2);  // Metric To English
+    CONTROL(QPushButton, cmdPToK);
+    CONTROL(QPushButton, cmdPToG);
+    CONTROL(QPushButton, cmdOToK);
+    CONTROL(QPushButton, cmdOToG);
+    CONTROL(QPushButton, cmdFToM);
+    CONTROL(QPushButton, cmdFToC);
+    CONTROL(QPushButton, cmdIToM);
+    CONTROL(QPushButton, cmdIToC);
+    CONTROL(QPushButton, cmdLToG);
+    CONTROL(QPushButton, cmdLToOunces);
+    CONTROL(QPushButton, cmdMToG);
+    CONTROL(QPushButton, cmdMToO);
+    CONTROL(QLineEdit, Text2);  // the converted value
+    CONTROL(QLabel, Label3);    // its unit
 
 protected:
     std::optional<Result> convert(int index, const QString& typed) override;

@@ -7,13 +7,13 @@ class frmMassToWeight : public ConversionForm {
 public:
     frmMassToWeight();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // kilograms or newtons
-    QPushButton* cmdKToN;
-    QPushButton* cmdNToK;
-    QLabel* Label2;
-    QLineEdit* Text2;  // the answer
-    QLabel* Label3;    // its unit
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // kilograms or newtons
+    CONTROL(QPushButton, cmdKToN);
+    CONTROL(QPushButton, cmdNToK);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // the answer
+    CONTROL(QLabel, Label3);    // its unit
 
 protected:
     std::optional<Result> convert(int index, const QString& typed) override;

@@ -7,21 +7,21 @@ class frmMetrics : public CalculatorForm {
 public:
     frmMetrics();
 
-    QGroupBox* Frame1;
-    QRadioButton* Option1;  // Mass
-    QRadioButton* Option2;  // Distance
-    QRadioButton* Option3;  // Volume
-    QGroupBox* frmFrom;
-    QGroupBox* frmDistance1;
-    QGroupBox* frmTo;
-    QGroupBox* frmDistance2;
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, Option1);  // Mass
+    CONTROL(QRadioButton, Option2);  // Distance
+    CONTROL(QRadioButton, Option3);  // Volume
+    CONTROL(QGroupBox, frmFrom);
+    CONTROL(QGroupBox, frmDistance1);
+    CONTROL(QGroupBox, frmTo);
+    CONTROL(QGroupBox, frmDistance2);
     // optDistance[1] to [6] are the From units, [7] to [12] their To twins ([0] is unused).
     QList<QRadioButton*> optDistance;
-    QLabel* lblMetric1;
-    QLineEdit* txtMetric1;  // the value
-    QLabel* lblMetric2;
-    QLineEdit* txtMetric2;  // the converted value
-    QLineEdit* Text1;       // the work line
+    CONTROL(QLabel, lblMetric1);
+    CONTROL(QLineEdit, txtMetric1);  // the value
+    CONTROL(QLabel, lblMetric2);
+    CONTROL(QLineEdit, txtMetric2);  // the converted value
+    CONTROL(QLineEdit, Text1);       // the work line
 
     // The selected From and To positions (1 to 6), 0 with none.
     int fromUnit() const;

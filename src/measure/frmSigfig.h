@@ -7,10 +7,10 @@ class frmSigfig : public CalculatorForm {
 public:
     frmSigfig();
 
-    QLabel* lblsigfig1;
-    QLineEdit* txtSigfig1;  // the number
-    QLabel* lblSigfig2;
-    QLineEdit* txtSigfig2;  // the count
+    CONTROL(QLabel, lblsigfig1);
+    CONTROL(QLineEdit, txtSigfig1);  // the number
+    CONTROL(QLabel, lblSigfig2);
+    CONTROL(QLineEdit, txtSigfig2);  // the count
 
 protected:
     void prepare() override;

@@ -7,18 +7,18 @@ class frmTemperatures : public ConversionForm {
 public:
     frmTemperatures();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // the temperature
-    QPushButton* cmdFToC;
-    QPushButton* cmdFToK;
-    QPushButton* cmdCToF;
-    QPushButton* cmdCToK;
-    QPushButton* cmdKToF;
-    QPushButton* cmdKToC;
-    QLabel* Label2;
-    QLineEdit* Text2;  // the converted temperature
-    QLabel* Label4;    // its scale
-    QLineEdit* Text3;  // the work line
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // the temperature
+    CONTROL(QPushButton, cmdFToC);
+    CONTROL(QPushButton, cmdFToK);
+    CONTROL(QPushButton, cmdCToF);
+    CONTROL(QPushButton, cmdCToK);
+    CONTROL(QPushButton, cmdKToF);
+    CONTROL(QPushButton, cmdKToC);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // the converted temperature
+    CONTROL(QLabel, Label4);    // its scale
+    CONTROL(QLineEdit, Text3);  // the work line
 
 protected:
     std::optional<Result> convert(int index, const QString& typed) override;

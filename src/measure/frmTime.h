@@ -7,20 +7,20 @@ class frmTime : public ConversionForm {
 public:
     frmTime();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // the value
-    QPushButton* cmdYToD;
-    QPushButton* cmdDToH;
-    QPushButton* cmdHToM;
-    QPushButton* cmdMToS;
-    QPushButton* cmdSToM;
-    QPushButton* cmdMToH;
-    QPushButton* cmdHToD;
-    QPushButton* cmdDToY;
-    QLabel* Label2;
-    QLineEdit* Text2;  // the converted value
-    QLabel* Label3;    // its unit
-    QPushButton* cmdClose;
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // the value
+    CONTROL(QPushButton, cmdYToD);
+    CONTROL(QPushButton, cmdDToH);
+    CONTROL(QPushButton, cmdHToM);
+    CONTROL(QPushButton, cmdMToS);
+    CONTROL(QPushButton, cmdSToM);
+    CONTROL(QPushButton, cmdMToH);
+    CONTROL(QPushButton, cmdHToD);
+    CONTROL(QPushButton, cmdDToY);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // the converted value
+    CONTROL(QLabel, Label3);    // its unit
+    CONTROL(QPushButton, cmdClose);
 
 protected:
     std::optional<Result> convert(int index, const QString& typed) override;

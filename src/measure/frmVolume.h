@@ -7,17 +7,17 @@ class frmVolume : public CalculatorForm {
 public:
     frmVolume();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Sphere
-    QRadioButton* opt2;  // Block
-    QRadioButton* opt3;  // Cylinder
-    QLabel* Label2;
-    QLineEdit* Text1;  // radius, side or height
-    QLabel* Label3;
-    QLineEdit* Text2;  // radius of the cylinder
-    QLabel* Label4;
-    QLineEdit* Text3;  // the answer
-    QLineEdit* Text4;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Sphere
+    CONTROL(QRadioButton, opt2);  // Block
+    CONTROL(QRadioButton, opt3);  // Cylinder
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // radius, side or height
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // radius of the cylinder
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLineEdit, Text4);  // the work line
 
     // Pi as the window shows it.
     static inline const char* const PiText = "3.14159265";

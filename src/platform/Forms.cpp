@@ -14,30 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
-#include <cstring>
-
-namespace {
-// What a window made by its kind holds before its constructors run: no
-// pointer, number or flag a window sets has this pattern in a whole word.
-constexpr unsigned char UnsetByte = 0xA5;
-// The last window made by its kind, until its Form part is constructed.
-thread_local const void* g_madeAt = nullptr;
-thread_local std::size_t g_madeSize = 0;
-}  // namespace
-
-void* Form::operator new(std::size_t size) {
-    void* p = ::operator new(size);
-    std::memset(p, UnsetByte, size);
-    g_madeAt = p;
-    g_madeSize = size;
-    return p;
-}
-
-void Form::operator delete(void* p) noexcept { ::operator delete(p); }
 
 Form::Form(QWidget* parent) : QWidget(parent) {
-    if (g_madeAt == static_cast<const void*>(this)) m_madeSize = g_madeSize;
-    g_madeAt = nullptr;
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Read-only boxes stay read-only for a screen reader too.
     TextGuard::installAccessible();
@@ -55,60 +33,38 @@ void Form::childEvent(QChildEvent* e) {
     QWidget::childEvent(e);
 }
 
+void Form::rowMade(const QString& name, QWidget* control) {
+    if (name.isEmpty()) return;
+    if (m_rows.contains(name)) m_nameFaults.append(QStringLiteral("two rows name %1").arg(name));
+    m_rows.insert(name, control);
+    // A member declared before the row (the window's own rows) takes it now.
+    for (const Declared& d : std::as_const(m_declared))
+        if (d.name == name) d.set(d.member, control);
+}
+
 void Form::constructed() {
-    QHash<const void*, int> members;
-    QHash<QWidget*, int> controls;
-    for (const Binding& b : std::as_const(m_bindings)) {
-        ++members[b.member];
-        ++controls[b.control];
-    }
-    for (const Binding& b : std::as_const(m_bindings)) {
-        const char* fault = nullptr;
-        if (members.value(b.member) > 1) fault = "is bound twice";
-        else if (controls.value(b.control) > 1) fault = "shares its control with another member";
-        else if (!b.read()) fault = "is empty after construction (an initialiser of its own?)";
-        else if (b.read() != b.control) fault = "points at another control than the one made for it";
-        else if (findChildren<QWidget*>(b.name) != QList<QWidget*>{b.control}) fault = "is not the one control of its name";
-        if (fault) qFatal("%s: the member %s %s", qPrintable(objectName()), qPrintable(b.name), fault);
-    }
     if (Forms::isWholeProgram())
         for (const auto& [what, name] : std::as_const(m_windowNames))
             if (!Forms::isRegistered(name))
                 m_nameFaults.append(QStringLiteral("the %1 names \"%2\", which is no window of the program").arg(what, name));
     if (!m_nameFaults.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(m_nameFaults.first()));
-    if (const QString unset = unsetMember(); !unset.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(unset));
+    if (const QString fault = memberFault(); !fault.isEmpty()) qFatal("%s: %s", qPrintable(objectName()), qPrintable(fault));
     finishShape();
 }
 
-QString Form::unsetMember() const {
-    // Only a window built from design rows leaves members to its rows.
-    if (m_bindings.isEmpty()) return QString();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
-    const auto at = [bytes](const void* p) { return reinterpret_cast<const unsigned char*>(p) - bytes; };
-    // Among the members the rows bind: other members may hold storage a
-    // value leaves unset (an empty optional, a decimal's spare bytes).
-    qsizetype first = qsizetype(m_madeSize), last = 0;
-    for (const Binding& b : m_bindings) {
-        first = std::min(first, qsizetype(at(b.member)));
-        last = std::max(last, qsizetype(at(b.member)));
-    }
-    for (std::size_t i = std::size_t(std::max<qsizetype>(first, 0)); qsizetype(i) <= last && i + sizeof(void*) <= m_madeSize;
-         i += alignof(void*)) {
-        if (!std::all_of(bytes + i, bytes + i + sizeof(void*), [](unsigned char b) { return b == UnsetByte; })) continue;
-        // Named by the bound members declared on either side of it.
-        const Binding* before = nullptr;
-        const Binding* after = nullptr;
-        for (const Binding& b : m_bindings) {
-            const auto o = at(b.member);
-            if (o < qsizetype(i) && (!before || o > at(before->member))) before = &b;
-            if (o > qsizetype(i) && (!after || o < at(after->member))) after = &b;
-        }
-        QString which;
-        if (before && after) which = QStringLiteral("declared between %1 and %2").arg(before->name, after->name);
-        else if (before) which = QStringLiteral("declared after %1").arg(before->name);
-        else if (after) which = QStringLiteral("declared before %1").arg(after->name);
-        else which = QStringLiteral("at byte %1").arg(i);
-        return QStringLiteral("the member %1 is bound by no row and set by nothing").arg(which);
+QString Form::memberFault() const {
+    for (const Declared& d : m_declared) {
+        QWidget* held = d.read(d.member);
+        QWidget* row = m_rows.value(d.name);
+        QString fault;
+        if (!held && row && !row->metaObject()->inherits(d.kind))
+            fault = QStringLiteral("is a %1, but its row made a %2")
+                        .arg(QLatin1String(d.kind->className()), QLatin1String(row->metaObject()->className()));
+        else if (!held && row) fault = QStringLiteral("is empty after construction");
+        else if (!held) fault = QStringLiteral("is bound by no row");
+        else if (findChildren<QWidget*>(d.name) != QList<QWidget*>{held})
+            fault = QStringLiteral("is not the one control of its name");
+        if (!fault.isEmpty()) return QStringLiteral("the member %1 %2").arg(d.name, fault);
     }
     return QString();
 }
@@ -127,7 +83,7 @@ void Form::unnamedRow(QWidget* control, const QMetaObject& kind) {
 
 QList<QWidget*> Form::boundControls() const {
     QList<QWidget*> all;
-    for (const Binding& b : m_bindings) all.append(b.control);
+    for (const Declared& d : m_declared) all.append(d.read(d.member));
     return all;
 }
 

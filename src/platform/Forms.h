@@ -2,6 +2,7 @@
 // Windows with default instances: one per kind, created and loaded on first
 // show or hide, freed on unload, loaded afresh when shown again.
 #include <QWidget>
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <type_traits>
@@ -53,22 +54,15 @@ public:
     // The kind's name, as registered ("frmMain").
     QString formName() const { return objectName(); }
 
-    // Runs once the window's constructor has finished, before Form_Load: every
-    // member a design row bound still points at the one control of its name
-    // (a member's own initialiser runs after the shape and would empty it), no
-    // member or control is bound twice, every row names its control, every
-    // name written as text found its control, and no member of a window made
-    // by its kind declared among the bound ones was left unset (bound by no
-    // row, set by nothing); a broken
-    // binding or name is a fault of the program, reported as such. Then the
-    // shape finishes the window.
+    // Runs once the window's constructor has finished, before Form_Load:
+    // every member declared with CONTROL holds the one control of its name
+    // (made by a row or by the window's constructor), no two rows name one
+    // control, every row names its control, and every name written as text
+    // found its control or window; a broken binding or name is a fault of
+    // the program, reported as such. Then the shape finishes the window.
     void constructed();
-    // A window made by its kind (Forms::load) starts filled with a pattern no
-    // value has, so constructed() finds a member nothing set.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p) noexcept;
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
-    // The controls the window's members were bound to, in binding order.
+    // The controls the window keeps in members declared with CONTROL, in
+    // declaration order.
     QList<QWidget*> boundControls() const;
     // Load handler, run once after construction.
     virtual void Form_Load() {}
@@ -104,30 +98,31 @@ public:
     struct Named {
         QString name;
     };
-    // A control's name in a design row and, where the window keeps the
-    // control in a member, that member: BIND(w, Text2) writes the name once.
-    // A plain text is no row: a row is BIND(w, Text2) or NAMED(Text2), so a
-    // row that forgets its member's BIND does not compile.
+    // A control's name in a design row: BIND(w, Text2) for a control the
+    // window keeps in a member declared with CONTROL (checked as it compiles:
+    // the member exists and is of the row's class), NAMED(Text2) for any
+    // other. A plain text is no row.
     template <class T> struct Bound {
         QString name;
-        T** member = nullptr;
         Bound() = default;
         Bound(const Named& n) : name(n.name) {}
         explicit Bound(const QString& n) : name(n) {}  // a name the shape makes up
-        Bound(const QString& n, T** m) : name(n), member(m) {}
         bool isEmpty() const { return name.isEmpty(); }
         operator const QString&() const { return name; }
     };
-    // Names the control after its row and points the row's member at it; the
-    // binding is checked once the window's constructor has finished.
+    // Names the control after its row; a member declared with CONTROL of that
+    // name holds it.
     template <class T> T* bind(const Bound<T>& b, T* control) {
         if (b.name.isEmpty()) unnamedRow(control, T::staticMetaObject);
         control->setObjectName(b.name);
-        if (b.member) {
-            *b.member = control;
-            m_bindings.append(Binding{b.name, control, b.member, [m = b.member] { return static_cast<QWidget*>(*m); }});
-        }
+        rowMade(b.name, control);
         return control;
+    }
+    // CONTROL's part: registers the member `name` and gives it the control a
+    // row of the shape already made under that name, if any.
+    template <class T> static T* declared(Form* f, const QString& name, T** member) {
+        f->m_declared.append(Declared{name, &T::staticMetaObject, member, &readMember<T>, &setMember<T>});
+        return qobject_cast<T*>(f->m_rows.value(name));
     }
     // The one control of a name a design writes as text (in a tab order, a
     // row of buttons, a default button: `list` says which). A name that is not
@@ -188,20 +183,25 @@ private:
     void watch(QObject* o);
     QWidget* findNamed(const QString& name, const char* list, const QMetaObject& kind);
     void unnamedRow(QWidget* control, const QMetaObject& kind);
-    QString unsetMember() const;
+    void rowMade(const QString& name, QWidget* control);
+    QString memberFault() const;
     void keepOnScreen();
     void fitInto(QSize room);
     void scrollContent(QSize room);
     bool previewKey(QWidget* receiver, QKeyEvent* ke);
 
-    struct Binding {
+    // A member declared with CONTROL.
+    struct Declared {
         QString name;
-        QWidget* control;
-        const void* member;
-        std::function<QWidget*()> read;
+        const QMetaObject* kind;
+        void* member;
+        QWidget* (*read)(void*);
+        void (*set)(void*, QWidget*);
     };
-    QList<Binding> m_bindings;
-    std::size_t m_madeSize = 0;  // the whole window's size, when made by its kind
+    template <class T> static QWidget* readMember(void* m) { return *static_cast<T**>(m); }
+    template <class T> static void setMember(void* m, QWidget* w) { *static_cast<T**>(m) = qobject_cast<T*>(w); }
+    QList<Declared> m_declared;
+    QHash<QString, QWidget*> m_rows;  // the controls the rows made, by name
     QStringList m_nameFaults;
     QList<QPair<QString, QString>> m_windowNames;  // what, name
     QPointer<QPushButton> m_default;
@@ -221,9 +221,17 @@ inline const Form::Style Form::InformationStyle{Msg::Icon::Information};
 inline const Form::Style Form::ExclamationStyle{Msg::Icon::Exclamation};
 inline const Form::Style Form::CriticalStyle{Msg::Icon::Critical};
 
-// A design row's name bound to the window's member of that name:
-// BIND(w, Text2) in a design made for window `w`.
-#define BIND(window, member) Form::Bound<std::remove_pointer_t<decltype((window).member)>>(QStringLiteral(#member), &(window).member)
+// A control the window keeps, in its class: CONTROL(QLineEdit, Text2);
+// declares the member Text2 and registers it, so the window's first open
+// names it if no row (nor the window's constructor) makes its control.
+#define CONTROL(Type, name)     \
+    using name##Control = Type; \
+    Type* name = Form::declared<Type>(this, QStringLiteral(#name), &name)
+// A design row's name for the window's member of that name, declared with
+// CONTROL: BIND(w, Text2) in a design made for window `w`. ("no type named
+// 'Text2Control'": declare the member with CONTROL.)
+#define BIND(window, member) \
+    Form::Bound<typename std::remove_reference_t<decltype(window)>::member##Control>(QStringLiteral(#member))
 // A design row's name for a control the window keeps in no member.
 #define NAMED(name) Form::Named{QStringLiteral(#name)}
 

@@ -14,11 +14,11 @@ public:
     void cmdSysInfo_Click();
     void StartSystemInfo();
 
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QFrame* Line1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
+    CONTROL(QLabel, lblTitle);
+    CONTROL(QLabel, lblVersion);
+    CONTROL(QLabel, lblDescription);
+    CONTROL(QFrame, Line1);
+    CONTROL(QLabel, lblDisclaimer);
+    CONTROL(QPushButton, cmdOK);
+    CONTROL(QPushButton, cmdSysInfo);
 };

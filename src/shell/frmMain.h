@@ -12,31 +12,31 @@ public:
     void Form_Unload() override;  // Form_QueryUnload: every path of closing
 
     // Buttons, in tab order.
-    QPushButton* cmdGeneral;
-    QPushButton* cmdPeriodic;
-    QPushButton* cmdMoles;
-    QPushButton* cmdWeights;
-    QPushButton* cmdEquations;
-    QPushButton* cmdGases;
-    QPushButton* cmdSolutions;
-    QPushButton* cmdAcids;
-    QPushButton* cmdCalculator;
-    QPushButton* cmdHelp;
-    QPushButton* cmdConstants;
-    QPushButton* cmdSpecificHeats;
-    QPushButton* cmdSolubility;
-    QPushButton* cmdIonization;
-    QPushButton* cmdUserManual;
-    QPushButton* cmdGlossary;
-    QPushButton* cmdEnergies;
-    QPushButton* cmdVaporPressure;
-    QPushButton* cmdReduction;
-    QPushButton* cmdEnthalpies;
-    QPushButton* cmdElectronegativity;
-    QPushButton* cmdAtomicData;
+    CONTROL(QPushButton, cmdGeneral);
+    CONTROL(QPushButton, cmdPeriodic);
+    CONTROL(QPushButton, cmdMoles);
+    CONTROL(QPushButton, cmdWeights);
+    CONTROL(QPushButton, cmdEquations);
+    CONTROL(QPushButton, cmdGases);
+    CONTROL(QPushButton, cmdSolutions);
+    CONTROL(QPushButton, cmdAcids);
+    CONTROL(QPushButton, cmdCalculator);
+    CONTROL(QPushButton, cmdHelp);
+    CONTROL(QPushButton, cmdConstants);
+    CONTROL(QPushButton, cmdSpecificHeats);
+    CONTROL(QPushButton, cmdSolubility);
+    CONTROL(QPushButton, cmdIonization);
+    CONTROL(QPushButton, cmdUserManual);
+    CONTROL(QPushButton, cmdGlossary);
+    CONTROL(QPushButton, cmdEnergies);
+    CONTROL(QPushButton, cmdVaporPressure);
+    CONTROL(QPushButton, cmdReduction);
+    CONTROL(QPushButton, cmdEnthalpies);
+    CONTROL(QPushButton, cmdElectronegativity);
+    CONTROL(QPushButton, cmdAtomicData);
     QLabel* Image1[9];
 
-    QMenuBar* menuBar;
+    CONTROL(QMenuBar, menuBar);
     // Menu item by control name ("mnuExit").
     QAction* menuItem(const QString& name) const;
 

@@ -11,13 +11,13 @@ public:
     void Form_Load() override;
     bool Form_KeyPress(QChar c) override;
 
-    QFrame* Frame1;
-    QLabel* imgLogo;
-    QLabel* lblCompanyProduct;
-    QLabel* lblProductName;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
+    CONTROL(QFrame, Frame1);
+    CONTROL(QLabel, imgLogo);
+    CONTROL(QLabel, lblCompanyProduct);
+    CONTROL(QLabel, lblProductName);
+    CONTROL(QLabel, Label1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLabel, Label3);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

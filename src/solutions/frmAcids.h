@@ -8,16 +8,16 @@ public:
     frmAcids();
     void Form_Load() override;
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // pH from H3O+
-    QRadioButton* opt2;  // pOH from OH-
-    QRadioButton* opt3;  // H3O+ from pH
-    QRadioButton* opt4;  // OH- from pOH
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    QLineEdit* Text2;  // the answer
-    QLineEdit* Text3;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // pH from H3O+
+    CONTROL(QRadioButton, opt2);  // pOH from OH-
+    CONTROL(QRadioButton, opt3);  // H3O+ from pH
+    CONTROL(QRadioButton, opt4);  // OH- from pOH
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // the answer
+    CONTROL(QLineEdit, Text3);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

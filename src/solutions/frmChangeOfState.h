@@ -9,19 +9,19 @@ public:
     enum { Melting, Boiling };
     frmChangeOfState();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Melting
-    QRadioButton* opt2;  // Boiling
-    QLabel* Label1;
-    QLineEdit* Text1;  // mass, grams
-    QLabel* Label2;
-    QLineEdit* Text2;  // heat of fusion or of vaporization, kJ/mol
-    QLabel* Label3;
-    QLineEdit* Text3;  // molecular weight
-    QLabel* Label4;
-    QLineEdit* Text4;  // the answer
-    QLabel* Label5;    // "kJ"
-    QLineEdit* Text5;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Melting
+    CONTROL(QRadioButton, opt2);  // Boiling
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // mass, grams
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // heat of fusion or of vaporization, kJ/mol
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // molecular weight
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLabel, Label5);    // "kJ"
+    CONTROL(QLineEdit, Text5);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

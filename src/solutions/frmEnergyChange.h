@@ -7,16 +7,16 @@ class frmEnergyChange : public CalculatorForm {
 public:
     frmEnergyChange();
 
-    QLabel* Label1;
-    QLineEdit* Text1;  // mass, grams
-    QLabel* Label2;
-    QLineEdit* Text2;  // temperature change
-    QLabel* Label3;
-    QLineEdit* Text3;  // specific heat
-    QLabel* Label4;
-    QLineEdit* Text4;  // the answer
-    QLabel* Label5;    // "Joules"
-    QLineEdit* Text5;  // the work line
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // mass, grams
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // temperature change
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // specific heat
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLabel, Label5);    // "Joules"
+    CONTROL(QLineEdit, Text5);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -8,28 +8,28 @@ class frmEquilibriumConstant : public CalculatorForm {
 public:
     frmEquilibriumConstant();
 
-    QLabel* Label1;  // the heading
-    QGroupBox* Frame1;  // reactants
-    QLabel* Label3;
-    QLineEdit* Text2;  // coefficient of reactant 1
-    QLabel* Label6;
-    QLineEdit* Text5;  // concentration of reactant 1
-    QLabel* Label4;
-    QLineEdit* Text3;  // coefficient of reactant 2
-    QLabel* Label5;
-    QLineEdit* Text4;  // concentration of reactant 2
-    QGroupBox* Frame2;  // products
-    QLabel* Label9;
-    QLineEdit* Text8;  // coefficient of product 1
-    QLabel* Label12;
-    QLineEdit* Text11;  // concentration of product 1
-    QLabel* Label10;
-    QLineEdit* Text9;  // coefficient of product 2
-    QLabel* Label13;
-    QLineEdit* Text12;  // concentration of product 2
-    QLabel* Label2;
-    QLineEdit* Text1;   // the answer
-    QLineEdit* Text14;  // the work line
+    CONTROL(QLabel, Label1);  // the heading
+    CONTROL(QGroupBox, Frame1);  // reactants
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // coefficient of reactant 1
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // concentration of reactant 1
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // coefficient of reactant 2
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // concentration of reactant 2
+    CONTROL(QGroupBox, Frame2);  // products
+    CONTROL(QLabel, Label9);
+    CONTROL(QLineEdit, Text8);  // coefficient of product 1
+    CONTROL(QLabel, Label12);
+    CONTROL(QLineEdit, Text11);  // concentration of product 1
+    CONTROL(QLabel, Label10);
+    CONTROL(QLineEdit, Text9);  // coefficient of product 2
+    CONTROL(QLabel, Label13);
+    CONTROL(QLineEdit, Text12);  // concentration of product 2
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);   // the answer
+    CONTROL(QLineEdit, Text14);  // the work line
 
 protected:
     void prepare() override;

@@ -9,22 +9,22 @@ public:
     enum { Grams, Moles, Liters };
     frmFaradays();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Grams
-    QRadioButton* opt2;  // Moles
-    QRadioButton* opt3;  // Liters
-    QLabel* Label1;
-    QLineEdit* Text1;  // coulombs, or amps
-    QLabel* Label2;
-    QLineEdit* Text2;  // molecular weight, or minutes
-    QLabel* Label3;
-    QLineEdit* Text3;  // moles of electrons
-    QLabel* Label5;
-    QLineEdit* Text5;  // minutes (Grams only; not part of the charge)
-    QLabel* Label6;
-    QLineEdit* Text6;  // the answer
-    QLabel* Label4;    // its unit
-    QLineEdit* Text4;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Grams
+    CONTROL(QRadioButton, opt2);  // Moles
+    CONTROL(QRadioButton, opt3);  // Liters
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // coulombs, or amps
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // molecular weight, or minutes
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // moles of electrons
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text5);  // minutes (Grams only; not part of the charge)
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text6);  // the answer
+    CONTROL(QLabel, Label4);    // its unit
+    CONTROL(QLineEdit, Text4);  // the work line
 
 
 protected:

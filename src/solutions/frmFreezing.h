@@ -19,21 +19,21 @@ public:
     static QList<FixedColumnTable::Cell> cells();
     static QList<FixedColumnTable::Title> titles();
 
-    QLabel* Label6;  // heading of the list
-    QListWidget* lstList1;
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Freezing point
-    QRadioButton* opt2;  // Boiling point
-    QLabel* Label2;
-    QLineEdit* Text1;  // K
-    QLabel* Label3;
-    QLineEdit* Text2;  // T, Celsius
-    QLabel* Label4;
-    QLineEdit* Text3;  // m
-    QLabel* Label5;
-    QLineEdit* Text4;  // the answer
-    QLabel* Label1;    // "Celsius"
-    QLineEdit* Text5;  // the work line
+    CONTROL(QLabel, Label6);  // heading of the list
+    CONTROL(QListWidget, lstList1);
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Freezing point
+    CONTROL(QRadioButton, opt2);  // Boiling point
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // K
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // T, Celsius
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // m
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLabel, Label1);    // "Celsius"
+    CONTROL(QLineEdit, Text5);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

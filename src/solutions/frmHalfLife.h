@@ -9,19 +9,19 @@ public:
     enum { Time, Quantity };
     frmHalfLife();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Time
-    QRadioButton* opt2;  // Quantity
-    QLabel* Label2;
-    QLineEdit* Text1;  // half-life
-    QLabel* Label3;
-    QLineEdit* Text2;  // initial quantity
-    QLabel* Label5;
-    QLineEdit* Text4;  // final quantity, or the time period
-    QLabel* Label4;
-    QLineEdit* Text3;  // the answer
-    QLabel* Label6;    // its unit
-    QLineEdit* Text5;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Time
+    CONTROL(QRadioButton, opt2);  // Quantity
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // half-life
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // initial quantity
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // final quantity, or the time period
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLabel, Label6);    // its unit
+    CONTROL(QLineEdit, Text5);  // the work line
 
 
 protected:

@@ -7,14 +7,14 @@ class frmHenrys : public CalculatorForm {
 public:
     frmHenrys();
 
-    QLabel* Label2;
-    QLineEdit* Text1;  // k, molality per atmosphere
-    QLabel* Label3;
-    QLineEdit* Text2;  // P, atmospheres
-    QLabel* Label4;
-    QLabel* Label1;  // the answer's unit
-    QLineEdit* Text3;  // the answer
-    QLineEdit* Text4;  // the work line
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // k, molality per atmosphere
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // P, atmospheres
+    CONTROL(QLabel, Label4);
+    CONTROL(QLabel, Label1);  // the answer's unit
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLineEdit, Text4);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

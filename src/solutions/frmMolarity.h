@@ -7,17 +7,17 @@ class frmMolarity : public CalculatorForm {
 public:
     frmMolarity();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Molarity
-    QRadioButton* opt2;  // Molality
-    QLabel* Label2;
-    QLineEdit* Text1;  // moles of solute
-    QLabel* Label3;
-    QLineEdit* Text2;  // liters of solution, or kilograms of solvent
-    QLabel* Label4;
-    QLineEdit* Text3;  // the answer
-    QLabel* Label5;    // its unit
-    QLineEdit* Text4;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Molarity
+    CONTROL(QRadioButton, opt2);  // Molality
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // moles of solute
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // liters of solution, or kilograms of solvent
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLabel, Label5);    // its unit
+    CONTROL(QLineEdit, Text4);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -8,20 +8,20 @@ class frmMoleFraction : public CalculatorForm {
 public:
     frmMoleFraction();
 
-    QLabel* Label5;  // the instruction
-    QLabel* Label1;
-    QLineEdit* Text1;  // mass of solute
-    QLabel* Label2;
-    QLineEdit* Text2;  // molecular weight of solute
-    QLabel* Label3;
-    QLineEdit* Text3;  // mass of solvent
-    QLabel* Label4;
-    QLineEdit* Text4;  // molecular weight of solvent
-    QLabel* Label6;
-    QLineEdit* Text6;  // the mole fraction
-    QLabel* Label7;
-    QLineEdit* Text7;  // the mole percent
-    QLineEdit* Text5;  // the work line
+    CONTROL(QLabel, Label5);  // the instruction
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // mass of solute
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // molecular weight of solute
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // mass of solvent
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // molecular weight of solvent
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text6);  // the mole fraction
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text7);  // the mole percent
+    CONTROL(QLineEdit, Text5);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

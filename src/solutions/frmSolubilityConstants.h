@@ -7,18 +7,18 @@ class frmSolubilityConstants : public CalculatorForm {
 public:
     frmSolubilityConstants();
 
-    QLabel* Label6;  // the heading
-    QLabel* Label2;
-    QLineEdit* Text1;  // concentration of product 1
-    QLabel* Label1;
-    QLineEdit* Text5;  // its coefficient
-    QLabel* Label3;
-    QLineEdit* Text2;  // concentration of product 2
-    QLabel* Label5;
-    QLineEdit* Text6;  // its coefficient
-    QLabel* Label4;
-    QLineEdit* Text3;  // the answer
-    QLineEdit* Text4;  // the work line
+    CONTROL(QLabel, Label6);  // the heading
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // concentration of product 1
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text5);  // its coefficient
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // concentration of product 2
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text6);  // its coefficient
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // the answer
+    CONTROL(QLineEdit, Text4);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -10,22 +10,22 @@ public:
     enum { Enthalpy, Entropy, Gibbs };
     frmThermoData();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Enthalpy
-    QRadioButton* opt2;  // Entropy
-    QRadioButton* opt3;  // Gibbs Free Energy
-    QLabel* Label1;
-    QLineEdit* Text1;  // reactant enthalpy; products' entropies; enthalpy change
-    QLabel* Label2;
-    QLineEdit* Text2;  // product enthalpy; reactants' entropies; kelvin temperature
-    QLabel* Label3;
-    QLineEdit* Text3;  // reactant coefficient; entropy change under Gibbs
-    QLabel* Label5;    // " to "
-    QLineEdit* Text5;  // product coefficient
-    QLabel* Label4;
-    QLineEdit* Text4;  // the answer
-    QLabel* Label6;    // its unit
-    QLineEdit* Text6;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Enthalpy
+    CONTROL(QRadioButton, opt2);  // Entropy
+    CONTROL(QRadioButton, opt3);  // Gibbs Free Energy
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // reactant enthalpy; products' entropies; enthalpy change
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // product enthalpy; reactants' entropies; kelvin temperature
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // reactant coefficient; entropy change under Gibbs
+    CONTROL(QLabel, Label5);    // " to "
+    CONTROL(QLineEdit, Text5);  // product coefficient
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLabel, Label6);    // its unit
+    CONTROL(QLineEdit, Text6);  // the work line
 
 
 protected:

@@ -10,24 +10,24 @@ class frmTitration : public CalculatorForm {
 public:
     frmTitration();
 
-    QGroupBox* Frame1;
-    QRadioButton* opt1;  // Molarity
-    QRadioButton* opt2;  // Molality
-    QLabel* Label1;      // the instruction
-    QLabel* Label2;
-    QLineEdit* Text1;  // Ma
-    QLabel* Label3;
-    QLineEdit* Text2;  // Va
-    QLabel* Label4;
-    QLineEdit* Text3;  // Mb
-    QLabel* Label5;
-    QLineEdit* Text4;  // Vb
-    QFrame* Line1;
-    QLabel* Label7;
-    QLineEdit* Text6;  // r
-    QLabel* Label6;
-    QLineEdit* Text5;  // the answer
-    QLineEdit* Text7;  // the work line
+    CONTROL(QGroupBox, Frame1);
+    CONTROL(QRadioButton, opt1);  // Molarity
+    CONTROL(QRadioButton, opt2);  // Molality
+    CONTROL(QLabel, Label1);      // the instruction
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text1);  // Ma
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text2);  // Va
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text3);  // Mb
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text4);  // Vb
+    CONTROL(QFrame, Line1);
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text6);  // r
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text5);  // the answer
+    CONTROL(QLineEdit, Text7);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

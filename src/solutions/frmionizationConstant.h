@@ -7,22 +7,22 @@ class frmionizationConstant : public CalculatorForm {
 public:
     frmionizationConstant();
 
-    QLabel* Label8;  // the heading
-    QLabel* Label1;
-    QLineEdit* Text1;  // [R]
-    QLabel* Label5;
-    QLineEdit* Text6;  // x
-    QLabel* Label2;
-    QLineEdit* Text2;  // [P1]
-    QLabel* Label6;
-    QLineEdit* Text7;  // y
-    QLabel* Label3;
-    QLineEdit* Text3;  // [P2]
-    QLabel* Label7;
-    QLineEdit* Text8;  // z
-    QLabel* Label4;
-    QLineEdit* Text4;  // the answer
-    QLineEdit* Text5;  // the work line
+    CONTROL(QLabel, Label8);  // the heading
+    CONTROL(QLabel, Label1);
+    CONTROL(QLineEdit, Text1);  // [R]
+    CONTROL(QLabel, Label5);
+    CONTROL(QLineEdit, Text6);  // x
+    CONTROL(QLabel, Label2);
+    CONTROL(QLineEdit, Text2);  // [P1]
+    CONTROL(QLabel, Label6);
+    CONTROL(QLineEdit, Text7);  // y
+    CONTROL(QLabel, Label3);
+    CONTROL(QLineEdit, Text3);  // [P2]
+    CONTROL(QLabel, Label7);
+    CONTROL(QLineEdit, Text8);  // z
+    CONTROL(QLabel, Label4);
+    CONTROL(QLineEdit, Text4);  // the answer
+    CONTROL(QLineEdit, Text5);  // the work line
 
 protected:
     std::optional<Result> calculate() override;

@@ -66,24 +66,24 @@ public:
         for (const Bound<QLineEdit>& r : rows) bind(r, new QLineEdit(this));
     }
 };
-// Its member has an initialiser of its own, which runs after the shape.
-class EmptiedMember : public RowShape {
+// A member of another class than its row's control.
+class WrongKind : public RowShape {
 public:
-    EmptiedMember() : RowShape({BIND(*this, Text1), BIND(*this, Text2)}) {}
-    QLineEdit* Text1;
-    QLineEdit* Text2 = nullptr;
+    WrongKind() : RowShape({BIND(*this, Text1), NAMED(Text2)}) {}
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLabel, Text2);
 };
-// One member bound by two rows.
+// Two rows of one name.
 class TwiceBound : public RowShape {
 public:
     TwiceBound() : RowShape({BIND(*this, Text1), BIND(*this, Text1)}) {}
-    QLineEdit* Text1;
+    CONTROL(QLineEdit, Text1);
 };
 // The window makes another control of the bound member's name.
 class NameTaken : public RowShape {
 public:
     NameTaken() : RowShape({BIND(*this, Text1)}) { (new QLineEdit(this))->setObjectName(QStringLiteral("Text1")); }
-    QLineEdit* Text1;
+    CONTROL(QLineEdit, Text1);
 };
 // A row is BIND(w, Text1) or NAMED(Text1): a plain text, which would leave
 // a member unset, does not compile.
@@ -151,21 +151,22 @@ public:
     }
 };
 
-// A member no row binds: a row that names its control without binding it,
-// a member with no row at all.
-class NamedMember : public RowShape {
+// A member holds the control of its name whichever row made it: a BIND row,
+// a NAMED one, or the window's own row after the shape's.
+class EveryRoute : public RowShape {
 public:
-    NamedMember() : RowShape({BIND(*this, Text1), NAMED(Text2), BIND(*this, Text3)}) {}
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
+    EveryRoute() : RowShape({BIND(*this, Text1), NAMED(Text2)}) { bind(BIND(*this, Text3), new QLineEdit(this)); }
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLineEdit, Text2);
+    CONTROL(QLineEdit, Text3);
 };
+// A member no row makes.
 class RowlessMember : public RowShape {
 public:
     RowlessMember() : RowShape({BIND(*this, Text1), BIND(*this, Text3)}) {}
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
+    CONTROL(QLineEdit, Text1);
+    CONTROL(QLineEdit, Text2);
+    CONTROL(QLineEdit, Text3);
 };
 // A calculator whose options' frame has no row (the shape names nothing itself).
 class FramelessOptions : public CalculatorForm {
@@ -257,11 +258,19 @@ private slots:
     // window's name that is no window of the program, stops the program at
     // the window's first open, naming the window and the member or name (run
     // in a child process).
+    void memberHoldsItsControl() {
+        TESSIVAL_REGISTER(EveryRoute);
+        auto* w = static_cast<EveryRoute*>(Forms::load(QStringLiteral("EveryRoute")));
+        QVERIFY(w);
+        const QList<QLineEdit*> held{w->Text1, w->Text2, w->Text3};
+        for (QLineEdit* e : held) QVERIFY(e && w->findChildren<QLineEdit*>(e->objectName()) == QList<QLineEdit*>{e});
+        QCOMPARE(held[0]->objectName() + held[1]->objectName() + held[2]->objectName(), QStringLiteral("Text1Text2Text3"));
+    }
     void brokenBindingStopsFirstOpen_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("message");
-        QTest::newRow("emptied") << "EmptiedMember" << "EmptiedMember: the member Text2 is empty after construction";
-        QTest::newRow("twice") << "TwiceBound" << "TwiceBound: the member Text1 is bound twice";
+        QTest::newRow("wrong kind") << "WrongKind" << "WrongKind: the member Text2 is a QLabel, but its row made a QLineEdit";
+        QTest::newRow("twice") << "TwiceBound" << "TwiceBound: two rows name Text1";
         QTest::newRow("name taken") << "NameTaken" << "NameTaken: the member Text1 is not the one control of its name";
         QTest::newRow("tab order") << "TabTypo"
                                    << "TabTypo: the tab order names \"Txet2\", which is not one control of the window";
@@ -273,10 +282,7 @@ private slots:
             << "DefaultTypo" << "DefaultTypo: the default button names \"cmdFtoC\", which is not one QPushButton of the window";
         QTest::newRow("chooser's default")
             << "ChooserTypo" << "ChooserTypo: the default button names \"cmdGraham\", which is not one QPushButton of the window";
-        QTest::newRow("named, not bound")
-            << "NamedMember" << "NamedMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
-        QTest::newRow("no row") << "RowlessMember"
-                                << "RowlessMember: the member declared between Text1 and Text3 is bound by no row and set by nothing";
+        QTest::newRow("no row") << "RowlessMember" << "RowlessMember: the member Text2 is bound by no row";
         QTest::newRow("frame without a row")
             << "FramelessOptions" << "FramelessOptions: a row of the design names no control (a QGroupBox \"Select one of the following\")";
         QTest::newRow("input without a name")
@@ -311,7 +317,7 @@ private slots:
     void openBroken() {
         const QString window = qEnvironmentVariable("TESSIVAL_OPEN_BROKEN");
         if (window.isEmpty()) QSKIP("run by brokenBindingStopsFirstOpen");
-        TESSIVAL_REGISTER(EmptiedMember);
+        TESSIVAL_REGISTER(WrongKind);
         TESSIVAL_REGISTER(TwiceBound);
         TESSIVAL_REGISTER(NameTaken);
         TESSIVAL_REGISTER(TabTypo);
@@ -319,7 +325,6 @@ private slots:
         TESSIVAL_REGISTER(FootRowTypo);
         TESSIVAL_REGISTER(DefaultTypo);
         TESSIVAL_REGISTER(ChooserTypo);
-        TESSIVAL_REGISTER(NamedMember);
         TESSIVAL_REGISTER(RowlessMember);
         TESSIVAL_REGISTER(FramelessOptions);
         TESSIVAL_REGISTER(NamelessInput);

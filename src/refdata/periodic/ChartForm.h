@@ -41,9 +41,9 @@ public:
     // The rows read at load, at most the design's row count, in stored order.
     const QVector<ChartRow>& chartTable() const { return m_table; }
 
-    QChartView* MSChart1;
-    QPushButton* cmdCancel;
-    QPushButton* cmdDescription;
+    CONTROL(QChartView, MSChart1);
+    CONTROL(QPushButton, cmdCancel);
+    CONTROL(QPushButton, cmdDescription);
 
 private:
     class AxisLabels;

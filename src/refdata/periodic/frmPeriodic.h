@@ -26,11 +26,11 @@ public:
 
     QList<QPushButton*> ElementButtons;  // atomic-number order
 
-    QPushButton* cmdCancel;
-    QLabel* Label28;                 // the title
+    CONTROL(QPushButton, cmdCancel);
+    CONTROL(QLabel, Label28);                 // the title
     QList<QLabel*> GroupLabels;      // "1" to "18"
     QList<QLabel*> PeriodLabels;     // "1" to "7"
-    QLabel* lblLanthanides;
-    QLabel* lblActinides;
+    CONTROL(QLabel, lblLanthanides);
+    CONTROL(QLabel, lblActinides);
     QList<QLabel*> LegendLabels;     // solids, liquids, gases, synthetic, metalloids
 };

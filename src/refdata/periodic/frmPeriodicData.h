@@ -19,6 +19,6 @@ public:
 
     QLineEdit* Text[15] = {};  // Text[1] to Text[14]; Text[0] unused
     QLabel* Label[15] = {};
-    QPushButton* cmdPrint;
-    QPushButton* cmdCancel;
+    CONTROL(QPushButton, cmdPrint);
+    CONTROL(QPushButton, cmdCancel);
 };

@@ -8,11 +8,11 @@ class frmTableChoice : public ChooserForm {
 public:
     frmTableChoice();
 
-    QPushButton* cmdRegular;
-    QPushButton* cmdAtomicRadii;
-    QPushButton* cmdElectronegativity;
-    QPushButton* cmdAffinity;
-    QPushButton* cmdIonization;
-    QPushButton* cmdDensity;
-    QPushButton* cmdBoing;
+    CONTROL(QPushButton, cmdRegular);
+    CONTROL(QPushButton, cmdAtomicRadii);
+    CONTROL(QPushButton, cmdElectronegativity);
+    CONTROL(QPushButton, cmdAffinity);
+    CONTROL(QPushButton, cmdIonization);
+    CONTROL(QPushButton, cmdDensity);
+    CONTROL(QPushButton, cmdBoing);
 };

@@ -31,10 +31,10 @@ public:
     // The selected option, or nullptr.
     QRadioButton* selected() const;
 
-    QGroupBox* Frame1;
+    CONTROL(QGroupBox, Frame1);
     QList<QRadioButton*> options;
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
+    CONTROL(QPushButton, cmdOK);
+    CONTROL(QPushButton, cmdCancel);
 
 protected:
     QList<Option> m_options;
@@ -46,11 +46,11 @@ public:
     frmAtomicData();
     void cmdCancel_Click() override;
 
-    QRadioButton* opt1;
-    QRadioButton* opt2;
-    QRadioButton* opt3;
-    QRadioButton* opt4;
-    QRadioButton* opt5;
+    CONTROL(QRadioButton, opt1);
+    CONTROL(QRadioButton, opt2);
+    CONTROL(QRadioButton, opt3);
+    CONTROL(QRadioButton, opt4);
+    CONTROL(QRadioButton, opt5);
 };
 
 class frmMiscellaneous : public OptionHubForm {
@@ -59,6 +59,6 @@ public:
     frmMiscellaneous();
     void cmdOk_Click() override;
 
-    QRadioButton* opt1;
-    QRadioButton* opt2;
+    CONTROL(QRadioButton, opt1);
+    CONTROL(QRadioButton, opt2);
 };

@@ -43,9 +43,9 @@ public:
     // The lines of the list, top to bottom.
     QStringList lines() const;
 
-    QListWidget* List1;
-    QLabel* Label1;  // the heading
-    QPushButton* cmdCancel;
+    CONTROL(QListWidget, List1);
+    QLabel* Label1 = nullptr;  // the heading, whatever its row names it
+    CONTROL(QPushButton, cmdCancel);
 
 private:
     void fill();

@@ -42,7 +42,7 @@ class frmStandard : public TableViewerForm {
     Q_OBJECT
 public:
     frmStandard();
-    QLabel* Label2;  // the heading
+    CONTROL(QLabel, Label2);  // the heading
 };
 
 class frmEnthalpies : public TableViewerForm {
