@@ -5,7 +5,7 @@ ChooserForm::Design moleChoice(frmMoleChoice& w) {
     using Target = ChooserForm::Target;
     ChooserForm::Design d;
     d.caption = QStringLiteral("Mole Calculations");
-    d.cancelName = NAMED(cmdCancel);
+    d.cancelName = NAMED(w, cmdCancel);
     // Each button hides the chooser; the chosen window shows it again on closing.
     d.targets = {
         Target{.name = BIND(w, cmdMoles), .caption = QStringLiteral("Moles - Elements"),

@@ -5,7 +5,7 @@ ChooserForm::Design reactionChoice(frmReactionChoice& w) {
     using Target = ChooserForm::Target;
     ChooserForm::Design d;
     d.caption = QStringLiteral("Reaction Problems");
-    d.cancelName = NAMED(cmdCancel);
+    d.cancelName = NAMED(w, cmdCancel);
     d.targets = {
         Target{.name = BIND(w, cmdBalancing), .caption = QStringLiteral("Balancing Reactions"),
                .window = QStringLiteral("frmReactions"), .tabIndex = 1},

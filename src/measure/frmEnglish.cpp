@@ -25,7 +25,7 @@ ConversionForm::Design english(frmEnglish& w) {
     }
     s.layout.columns = 4;
     s.answer.box = BIND(w, Text2);
-    s.cancelName = NAMED(cmdCancel);
+    s.cancelName = NAMED(w, cmdCancel);
     s.answer.unit = BIND(w, Label3);
     s.cancelCaption = QStringLiteral("Close");
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdClear"), QStringLiteral("Text2"),

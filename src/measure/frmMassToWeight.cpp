@@ -17,7 +17,7 @@ ConversionForm::Design massToWeight(frmMassToWeight& w) {
     s.answer.caption = BIND(w, Label2);
     s.answer.captionText = QStringLiteral("The answer is");
     s.answer.box = BIND(w, Text2);
-    s.cancelName = NAMED(cmdCancel);
+    s.cancelName = NAMED(w, cmdCancel);
     s.answer.unit = BIND(w, Label3);
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdClear")};
     s.layout.tabOrder = {QStringLiteral("Text1"),    QStringLiteral("cmdKToN"),   QStringLiteral("cmdNToK"),

@@ -49,7 +49,7 @@ ConversionForm::Design temperatures(frmTemperatures& w) {
     s.answer.workLine = BIND(w, Text3);
     s.answer.box = BIND(w, Text2);
     s.answer.unit = BIND(w, Label4);
-    s.cancelName = NAMED(cmdCancel);
+    s.cancelName = NAMED(w, cmdCancel);
     s.print = true;
     s.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdPrint"), QStringLiteral("cmdClear")};
     s.layout.tabOrder = {QStringLiteral("Text1"), QStringLiteral("cmdFToC"), QStringLiteral("cmdFToK"), QStringLiteral("cmdCToF"),

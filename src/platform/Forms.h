@@ -94,9 +94,14 @@ public:
     void orderTabs(const QStringList& names);
     void orderTabs(const QList<QWidget*>& widgets);
     void orderTabs(std::initializer_list<QWidget*> widgets) { orderTabs(QList<QWidget*>(widgets)); }
-    // The name of a control no member keeps: NAMED(cmdExchange).
+    // The name of a control no member keeps: NAMED(w, cmdExchange).
     struct Named {
         QString name;
+    };
+    // The class a pointer to member belongs to (NAMED's check).
+    template <class M> struct MemberClass;
+    template <class T, class C> struct MemberClass<T C::*> {
+        using type = C;
     };
     // A control's name in a design row: BIND(w, Text2) for a control the
     // window keeps in a member declared with CONTROL (checked as it compiles:
@@ -228,11 +233,20 @@ inline const Form::Style Form::CriticalStyle{Msg::Icon::Critical};
     using name##Control = Type; \
     Type* name = Form::declared<Type>(this, QStringLiteral(#name), &name)
 // A design row's name for the window's member of that name, declared with
-// CONTROL: BIND(w, Text2) in a design made for window `w`. ("no type named
-// 'Text2Control'": declare the member with CONTROL.)
+// CONTROL: BIND(w, Text2) in a design made for window `w`. ("'Text2Control'
+// ... does not name a type": declare the member with CONTROL.)
 #define BIND(window, member) \
     Form::Bound<typename std::remove_reference_t<decltype(window)>::member##Control>(QStringLiteral(#member))
-// A design row's name for a control the window keeps in no member.
-#define NAMED(name) Form::Named{QStringLiteral(#name)}
+// A design row's name for a control no member of window `w` keeps:
+// NAMED(w, Label1). A member of that name declared in the window's own class
+// does not compile: it takes CONTROL and BIND (a plain member would stay
+// unset). A shape's member of the name (its Cancel, a viewer's heading) may.
+#define NAMED(window, name)                                                                                   \
+    ([]<class W>() {                                                                                          \
+        if constexpr (requires { &W::name; })                                                                 \
+            static_assert(!std::is_same_v<typename Form::MemberClass<decltype(&W::name)>::type, W>,           \
+                          #name " is a member of the window: declare it with CONTROL and write BIND(w, " #name ")"); \
+        return Form::Named{QStringLiteral(#name)};                                                            \
+    }.template operator()<std::remove_reference_t<decltype(window)>>())
 
 #include "platform/FormRegistry.h"

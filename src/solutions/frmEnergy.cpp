@@ -1,21 +1,21 @@
 #include "frmEnergy.h"
 
 namespace {
-ChooserForm::Design energy() {
+ChooserForm::Design energy(frmEnergy& w) {
     using Target = ChooserForm::Target;
     ChooserForm::Design s;
     s.caption = QStringLiteral("Energy Calculations");
-    s.cancelName = NAMED(cmdCancel);
+    s.cancelName = NAMED(w, cmdCancel);
     s.targets = {
-        Target{.name = NAMED(cmdExchange), .caption = QStringLiteral("Energy Exchange / Transfer"),
+        Target{.name = NAMED(w, cmdExchange), .caption = QStringLiteral("Energy Exchange / Transfer"),
                .window = QStringLiteral("frmEnergyChange"), .tabIndex = 0},
-        Target{.name = NAMED(cmdThermodynamics), .caption = QStringLiteral("Thermodynamics"),
+        Target{.name = NAMED(w, cmdThermodynamics), .caption = QStringLiteral("Thermodynamics"),
                .window = QStringLiteral("frmThermoData"), .tabIndex = 1},
-        Target{.name = NAMED(cmdFaradays), .caption = QStringLiteral("Faraday's Law"),
+        Target{.name = NAMED(w, cmdFaradays), .caption = QStringLiteral("Faraday's Law"),
                .window = QStringLiteral("frmFaradays"), .tabIndex = 2},
-        Target{.name = NAMED(cmdChangeOfState), .caption = QStringLiteral("Energy And Change Of State"),
+        Target{.name = NAMED(w, cmdChangeOfState), .caption = QStringLiteral("Energy And Change Of State"),
                .window = QStringLiteral("frmChangeOfState"), .tabIndex = 3, .leave = ChooserForm::Leave::Unload},
-        Target{.name = NAMED(cmdHalfLife), .caption = QStringLiteral("Half Life Calculations"),
+        Target{.name = NAMED(w, cmdHalfLife), .caption = QStringLiteral("Half Life Calculations"),
                .window = QStringLiteral("frmHalfLife"), .tabIndex = 4},
     };
     s.cancelTabIndex = 5;
@@ -25,4 +25,4 @@ ChooserForm::Design energy() {
 }
 }  // namespace
 
-frmEnergy::frmEnergy() : ChooserForm(energy()) {}
+frmEnergy::frmEnergy() : ChooserForm(energy(*this)) {}

@@ -66,10 +66,10 @@ public:
         for (const Bound<QLineEdit>& r : rows) bind(r, new QLineEdit(this));
     }
 };
-// A member of another class than its row's control.
+// A member of another class than the control a shape names after it.
 class WrongKind : public RowShape {
 public:
-    WrongKind() : RowShape({BIND(*this, Text1), NAMED(Text2)}) {}
+    WrongKind() : RowShape({BIND(*this, Text1), Bound<QLineEdit>(QStringLiteral("Text2"))}) {}
     CONTROL(QLineEdit, Text1);
     CONTROL(QLabel, Text2);
 };
@@ -85,7 +85,7 @@ public:
     NameTaken() : RowShape({BIND(*this, Text1)}) { (new QLineEdit(this))->setObjectName(QStringLiteral("Text1")); }
     CONTROL(QLineEdit, Text1);
 };
-// A row is BIND(w, Text1) or NAMED(Text1): a plain text, which would leave
+// A row is BIND(w, Text1) or NAMED(w, Text1): a plain text, which would leave
 // a member unset, does not compile.
 static_assert(!std::is_convertible_v<QString, Form::Bound<QLineEdit>>);
 
@@ -94,14 +94,14 @@ static_assert(!std::is_convertible_v<QString, Form::Bound<QLineEdit>>);
 // button, a chooser's default button.
 class TabTypo : public RowShape {
 public:
-    TabTypo() : RowShape({NAMED(Text1), NAMED(Text2)}) { orderTabs({QStringLiteral("Text1"), QStringLiteral("Txet2")}); }
+    TabTypo() : RowShape({NAMED(*this, Text1), NAMED(*this, Text2)}) { orderTabs({QStringLiteral("Text1"), QStringLiteral("Txet2")}); }
 };
 class ButtonRowTypo : public CalculatorForm {
 public:
     ButtonRowTypo() : CalculatorForm(design()) {}
     static Design design() {
         Design d;
-        d.inputs = {Input{.name = NAMED(Text1), .prompt = QStringLiteral("Enter a number")}};
+        d.inputs = {Input{.name = Named{QStringLiteral("Text1")}, .prompt = QStringLiteral("Enter a number")}};
         d.layout.buttonOrder = {QStringLiteral("cmdCancel"), QStringLiteral("cmdClaer"), QStringLiteral("cmdOk")};
         return d;
     }
@@ -112,11 +112,11 @@ public:
     explicit ConversionTypo(const Design& d) : ConversionForm(d) {}
     static Design design() {
         Design d;
-        d.inputName = NAMED(Text1);
-        d.promptName = NAMED(Label1);
-        d.buttons = {Button{.name = NAMED(cmdFToC), .caption = QStringLiteral("F To C")}};
-        d.cancelName = NAMED(cmdCancel);
-        d.answer.box = NAMED(Text2);
+        d.inputName = Named{QStringLiteral("Text1")};
+        d.promptName = Named{QStringLiteral("Label1")};
+        d.buttons = {Button{.name = Named{QStringLiteral("cmdFToC")}, .caption = QStringLiteral("F To C")}};
+        d.cancelName = Named{QStringLiteral("cmdCancel")};
+        d.answer.box = Named{QStringLiteral("Text2")};
         return d;
     }
     std::optional<Result> convert(int, const QString&) override { return std::nullopt; }
@@ -144,18 +144,20 @@ public:
     ChooserTypo() : ChooserForm(design()) {}
     static Design design() {
         Design d;
-        d.targets = {Target{.name = NAMED(cmdGrahams), .caption = QStringLiteral("Graham's Law"), .window = QStringLiteral("frmGrahams")}};
+        d.targets = {Target{.name = Named{QStringLiteral("cmdGrahams")}, .caption = QStringLiteral("Graham's Law"), .window = QStringLiteral("frmGrahams")}};
         d.defaultButton = QStringLiteral("cmdGraham");
-        d.cancelName = NAMED(cmdCancel);
+        d.cancelName = Named{QStringLiteral("cmdCancel")};
         return d;
     }
 };
 
 // A member holds the control of its name whichever row made it: a BIND row,
-// a NAMED one, or the window's own row after the shape's.
+// a name the shape makes up, or the window's own row after the shape's.
 class EveryRoute : public RowShape {
 public:
-    EveryRoute() : RowShape({BIND(*this, Text1), NAMED(Text2)}) { bind(BIND(*this, Text3), new QLineEdit(this)); }
+    EveryRoute() : RowShape({BIND(*this, Text1), Bound<QLineEdit>(QStringLiteral("Text2"))}) {
+        bind(BIND(*this, Text3), new QLineEdit(this));
+    }
     CONTROL(QLineEdit, Text1);
     CONTROL(QLineEdit, Text2);
     CONTROL(QLineEdit, Text3);
@@ -174,8 +176,8 @@ public:
     FramelessOptions() : CalculatorForm(design()) {}
     static Design design() {
         Design d;
-        d.inputs = {Input{.name = NAMED(Text1), .prompt = QStringLiteral("Enter a number")}};
-        d.options = {Option{.name = NAMED(opt1), .caption = QStringLiteral("Find it")}};
+        d.inputs = {Input{.name = Named{QStringLiteral("Text1")}, .prompt = QStringLiteral("Enter a number")}};
+        d.options = {Option{.name = Named{QStringLiteral("opt1")}, .caption = QStringLiteral("Find it")}};
         return d;
     }
     std::optional<Result> calculate() override { return std::nullopt; }
@@ -186,7 +188,7 @@ public:
     NamelessInput() : CalculatorForm(design()) {}
     static Design design() {
         Design d;
-        d.inputs = {Input{.name = NAMED(Text1), .prompt = QStringLiteral("Enter a number")},
+        d.inputs = {Input{.name = Named{QStringLiteral("Text1")}, .prompt = QStringLiteral("Enter a number")},
                     Input{.prompt = QStringLiteral("Enter another")}};
         return d;
     }
@@ -238,7 +240,7 @@ class ViewerParentTypo : public TableViewerForm {
 public:
     ViewerParentTypo()
         : TableViewerForm({.caption = QStringLiteral("Constants"), .table = QStringLiteral("Constants"),
-                           .parent = QStringLiteral("frmAtomicDate"), .headingName = NAMED(Label1)}) {}
+                           .parent = QStringLiteral("frmAtomicDate"), .headingName = NAMED(*this, Label1)}) {}
 };
 }  // namespace
 

@@ -6,7 +6,7 @@ ChooserForm::Design tableChoice(frmTableChoice& w) {
     using Target = ChooserForm::Target;
     ChooserForm::Design d;
     d.caption = QStringLiteral("Versions of Periodic Table");
-    d.cancelName = NAMED(cmdCancel);
+    d.cancelName = NAMED(w, cmdCancel);
     d.targets = {
         Target{.name = BIND(w, cmdRegular), .caption = QStringLiteral("Regular Periodic Table"),
                .window = QStringLiteral("frmPeriodic"), .tabIndex = 0, .leave = L::Stay},

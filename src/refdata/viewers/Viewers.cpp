@@ -18,7 +18,7 @@ frmConstants::frmConstants()
            .cells = {{.field = QStringLiteral("Constant"), .width = 25, .picture = zeros(25)},
                      {.field = QStringLiteral("value"), .width = 17, .picture = Scientific, .blanksBefore = 6}},
            .parent = QStringLiteral("frmMain"),
-           .order = Order::Text, .headingName = NAMED(Label1)}) {}
+           .order = Order::Text, .headingName = NAMED(*this, Label1)}) {}
 
 frmSpecificHeats::frmSpecificHeats()
     : TableViewerForm(
@@ -27,7 +27,7 @@ frmSpecificHeats::frmSpecificHeats()
            .heading = {{.blanksBefore = 1, .text = QStringLiteral("Substance")},
                        {.blanksBefore = 31, .text = QStringLiteral("J/g*C")}},
            .cells = {{.field = QStringLiteral("Substance"), .width = 15, .picture = zeros(15)},
-                     {.field = QStringLiteral("SpecificHeat"), .width = 7, .picture = Standard, .blanksBefore = 4}}, .headingName = NAMED(Label1)}) {}
+                     {.field = QStringLiteral("SpecificHeat"), .width = 7, .picture = Standard, .blanksBefore = 4}}, .headingName = NAMED(*this, Label1)}) {}
 
 frmSolConstants::frmSolConstants()
     : TableViewerForm(
@@ -36,7 +36,7 @@ frmSolConstants::frmSolConstants()
            .heading = {{.blanksBefore = 1, .text = QStringLiteral("Substance")},
                        {.blanksBefore = 19, .text = QStringLiteral("Ksp")}},
            .cells = {{.field = QStringLiteral("Substance"), .width = 10, .picture = zeros(10)},
-                     {.field = QStringLiteral("Ksp"), .width = 12, .picture = Scientific, .blanksBefore = 3}}, .headingName = NAMED(Label1)}) {}
+                     {.field = QStringLiteral("Ksp"), .width = 12, .picture = Scientific, .blanksBefore = 3}}, .headingName = NAMED(*this, Label1)}) {}
 
 frmIonization::frmIonization()
     : TableViewerForm(
@@ -45,7 +45,7 @@ frmIonization::frmIonization()
            .heading = {{.blanksBefore = 1, .text = QStringLiteral("Substance")},
                        {.blanksBefore = 33, .text = QStringLiteral("Energy (kJ/mol)")}},
            .cells = {{.field = QStringLiteral("Substance"), .width = 10, .picture = zeros(10)},
-                     {.field = QStringLiteral("FIE"), .width = 12, .picture = Standard, .blanksBefore = 8}}, .headingName = NAMED(Label1)}) {}
+                     {.field = QStringLiteral("FIE"), .width = 12, .picture = Standard, .blanksBefore = 8}}, .headingName = NAMED(*this, Label1)}) {}
 
 frmThermodynamics::frmThermodynamics()
     : TableViewerForm(
@@ -58,7 +58,7 @@ frmThermodynamics::frmThermodynamics()
            .cells = {{.field = QStringLiteral("Substance"), .width = 12, .picture = zeros(12)},
                      {.field = QStringLiteral("Hf"), .width = 12, .picture = Standard, .blanksBefore = 3},
                      {.field = QStringLiteral("Gf"), .width = 12, .picture = Standard, .blanksBefore = 2},
-                     {.field = QStringLiteral("S"), .width = 12, .picture = Standard, .blanksBefore = 2}}, .headingName = NAMED(Label1)}) {}
+                     {.field = QStringLiteral("S"), .width = 12, .picture = Standard, .blanksBefore = 2}}, .headingName = NAMED(*this, Label1)}) {}
 
 // Listed in the numeric order of the temperature (100 after 99).
 frmVaporPressure::frmVaporPressure()
@@ -70,7 +70,7 @@ frmVaporPressure::frmVaporPressure()
            .cells = {{.field = QStringLiteral("Temperature"), .width = 3, .picture = GeneralNumber},
                      {.field = QStringLiteral("Pressure"), .width = 6, .picture = Standard, .blanksBefore = 11}},
            .order = Order::Number,
-           .orderField = QStringLiteral("Temperature"), .headingName = NAMED(Label1)}) {}
+           .orderField = QStringLiteral("Temperature"), .headingName = NAMED(*this, Label1)}) {}
 
 frmStandard::frmStandard()
     : TableViewerForm({.caption = QStringLiteral("Standard Reduction Potentials"),
@@ -95,7 +95,7 @@ frmEnthalpies::frmEnthalpies()
            .cells = {{.field = QStringLiteral("Element"), .width = 12, .picture = zeros(12)},
                      {.field = QStringLiteral("EofFusion"), .width = 12, .picture = Standard, .blanksBefore = 4},
                      {.field = QStringLiteral("EofVaporization"), .width = 12, .picture = Standard, .blanksBefore = 7}},
-           .parent = QStringLiteral("frmMain"), .headingName = NAMED(Label1)}) {}
+           .parent = QStringLiteral("frmMain"), .headingName = NAMED(*this, Label1)}) {}
 
 frmelectronegativities::frmelectronegativities()
     : TableViewerForm(
@@ -106,7 +106,7 @@ frmelectronegativities::frmelectronegativities()
            .cells =
                {{.field = QStringLiteral("Element"), .width = 12, .picture = zeros(12)},
                 {.field = QStringLiteral("Electronegativity"), .width = 12, .picture = Standard, .blanksBefore = 6}},
-           .parent = QStringLiteral("frmMain"), .headingName = NAMED(Label1)}) {}
+           .parent = QStringLiteral("frmMain"), .headingName = NAMED(*this, Label1)}) {}
 
 frmRadii::frmRadii()
     : TableViewerForm(
@@ -116,7 +116,7 @@ frmRadii::frmRadii()
                        {.blanksBefore = 27, .text = QStringLiteral("Radius (pm)")}},
            .cells = {{.field = QStringLiteral("Substance"), .width = 13, .picture = zeros(13)},
                      {.field = QStringLiteral("AtomicRadii"), .width = 5, .picture = Standard, .blanksBefore = 2}},
-           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(Label1)}) {}
+           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(*this, Label1)}) {}
 
 frmBonds::frmBonds()
     : TableViewerForm(
@@ -128,7 +128,7 @@ frmBonds::frmBonds()
            .cells = {{.field = QStringLiteral("Bond"), .width = 7, .picture = zeros(7)},
                      {.field = QStringLiteral("Energy"), .width = 3, .picture = Standard, .blanksBefore = 4},
                      {.field = QStringLiteral("Length"), .width = 3, .picture = Standard, .blanksBefore = 8}},
-           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(Label1)}) {
+           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(*this, Label1)}) {
     cmdCancel->setToolTip(QStringLiteral("Close the screen and return to the Atomic Data screen."));
     List1->setToolTip(QStringLiteral("Find the energy and bond length for the type of bond you chose."));
 }
@@ -141,7 +141,7 @@ frmExtraData::frmExtraData()
                        {.blanksBefore = 52, .text = QStringLiteral("Density")}},
            .cells = {{.field = QStringLiteral("Gas"), .width = 20, .picture = zeros(20)},
                      {.field = QStringLiteral("Density"), .width = 7, .picture = Standard, .blanksBefore = 2}},
-           .parent = QStringLiteral("frmMiscellaneous"), .headingName = NAMED(Label1)}) {}
+           .parent = QStringLiteral("frmMiscellaneous"), .headingName = NAMED(*this, Label1)}) {}
 
 frmExtra2::frmExtra2()
     : TableViewerForm({.caption = QStringLiteral("Water Density"),
@@ -153,7 +153,7 @@ frmExtra2::frmExtra2()
                                   .width = 8,
                                   .picture = QStringLiteral("#.#####"),
                                   .blanksBefore = 9}},
-                       .parent = QStringLiteral("frmMiscellaneous"), .headingName = NAMED(Label1)}) {}
+                       .parent = QStringLiteral("frmMiscellaneous"), .headingName = NAMED(*this, Label1)}) {}
 
 frmAffinities::frmAffinities()
     : TableViewerForm(
@@ -163,7 +163,7 @@ frmAffinities::frmAffinities()
                        {.blanksBefore = 25, .text = QStringLiteral("KiloJoules/Mole")}},
            .cells = {{.field = QStringLiteral("Element"), .width = 12, .picture = zeros(5)},
                      {.field = QStringLiteral("Affinity"), .width = 6, .picture = Standard, .blanksBefore = 5}},
-           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(Label1)}) {
+           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(*this, Label1)}) {
     cmdCancel->setToolTip(QStringLiteral("Close screen and return to the Atomic Data screen."));
     List1->setToolTip(QStringLiteral("Look up the affinity for the element you chose."));
 }
@@ -178,7 +178,7 @@ frmCharacter::frmCharacter()
            .cells = {{.field = QStringLiteral("Difference"), .width = 4, .picture = Standard},
                      {.field = QStringLiteral("Ionic"), .width = 4, .picture = Standard, .blanksBefore = 7},
                      {.field = QStringLiteral("Covalent"), .width = 4, .picture = Standard, .blanksBefore = 7}},
-           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(Label1)}) {
+           .parent = QStringLiteral("frmAtomicData"), .headingName = NAMED(*this, Label1)}) {
     cmdCancel->setToolTip(QStringLiteral("Close screen and return to the Atomic Data screen."));
     List1->setToolTip(
         QStringLiteral("Shows the difference in electronegativities and the precent of each type of bond."));
@@ -195,4 +195,4 @@ frmHalfLives::frmHalfLives()
                      {.field = QStringLiteral("HalfLife"), .width = 12, .picture = Standard, .blanksBefore = 2},
                      {.field = QStringLiteral("DecayMode"), .width = 12, .picture = Standard, .blanksBefore = 4}},
            .parent = QStringLiteral("frmAtomicData"),
-           .order = Order::Text, .headingName = NAMED(Label1)}) {}
+           .order = Order::Text, .headingName = NAMED(*this, Label1)}) {}
