@@ -105,7 +105,7 @@ public:
     };
     // A control's name in a design row: BIND(w, Text2) for a control the
     // window keeps in a member declared with CONTROL (checked as it compiles:
-    // the member exists and is of the row's class), NAMED(Text2) for any
+    // the member exists and is of the row's class), NAMED(w, Label1) for any
     // other. A plain text is no row.
     template <class T> struct Bound {
         QString name;
