@@ -18,6 +18,7 @@ const QStringList CalculatorPrograms = {
 
 QPushButton* frmMain::button(const QString& name, const QString& caption, const QString& target) {
     QPushButton* b = makeButton(name, caption);
+    namesWindow(target, QStringLiteral("button ") + name);
     if (!target.isEmpty()) connect(b, &QPushButton::clicked, this, [target] { Forms::show(target); });
     return b;
 }
@@ -25,6 +26,7 @@ QPushButton* frmMain::button(const QString& name, const QString& caption, const 
 QAction* frmMain::item(QMenu* menu, const QString& name, const QString& caption, const QString& target) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
+    namesWindow(target, QStringLiteral("menu item ") + name);
     if (!target.isEmpty()) connect(a, &QAction::triggered, this, [target] { Forms::show(target); });
     return a;
 }
@@ -162,7 +164,9 @@ frmMain::frmMain() {
 
     QAction* acids = menuBar->addAction(QStringLiteral("A&cids"));
     acids->setObjectName(QStringLiteral("mnuAcids"));
-    connect(acids, &QAction::triggered, this, [] { Forms::show(QStringLiteral("frmAcids")); });
+    const QString acidsWindow = QStringLiteral("frmAcids");
+    namesWindow(acidsWindow, QStringLiteral("menu item mnuAcids"));
+    connect(acids, &QAction::triggered, this, [acidsWindow] { Forms::show(acidsWindow); });
 
     m = menu(QStringLiteral("mnuEnergy"), QStringLiteral("&Energy"));
     item(m, QStringLiteral("mnuEnergychange"), QStringLiteral("Energy Change/Transfer"), QStringLiteral("frmEnergyChange"));
