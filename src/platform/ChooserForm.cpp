@@ -30,7 +30,10 @@ ChooserForm::ChooserForm(const Design& design, QWidget* parent) : Form(parent), 
 
     // Tab order by tab index.
     QList<QPair<int, QWidget*>> byIndex;
-    for (int i = 0; i < buttons.size(); ++i) byIndex.append({m_design.targets.at(i).tabIndex, buttons.at(i)});
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int index = m_design.targets.at(i).tabIndex;
+        byIndex.append({index < 0 ? i : index, buttons.at(i)});
+    }
     byIndex.append({m_design.cancelTabIndex, cmdCancel});
     std::stable_sort(byIndex.begin(), byIndex.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<QWidget*> order;

@@ -20,7 +20,7 @@ public:
         QString caption;
         QString window;    // "frmGrahams"
         int column = 0;    // 0 left, 1 right ...
-        int tabIndex = 0;
+        int tabIndex = -1;  // -1: its place in the list of targets
         Leave leave = Leave::Hide;
     };
 

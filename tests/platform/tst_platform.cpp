@@ -216,6 +216,21 @@ public:
         return d;
     }
 };
+// Targets with tab indexes 0 and 1, then one added with none.
+class UnindexedTarget : public ChooserForm {
+public:
+    UnindexedTarget() : ChooserForm(design()) {}
+    static Design design() {
+        Design d;
+        const auto target = [](const char* name, const char* window, int tab) {
+            return Target{.name = Named{QLatin1String(name)}, .caption = QLatin1String(name), .window = QLatin1String(window), .tabIndex = tab};
+        };
+        d.targets = {target("cmdGrahams", "frmGrahams", 0), target("cmdBoyles", "frmBoyles", 1), target("cmdIdeal", "frmIdeal", -1)};
+        d.cancelName = Named{QStringLiteral("cmdCancel")};
+        d.cancelTabIndex = 3;
+        return d;
+    }
+};
 class TargetTypo : public ChooserForm {
 public:
     TargetTypo() : ChooserForm(design()) {}
@@ -254,12 +269,7 @@ private slots:
     }
     void cleanup() { TestSupport::unloadAll(); TestSupport::messages().clear(); }
 
-    // A member a design row bound that does not hold its control once the
-    // window is built, a member no row binds, a row with no name, a control's
-    // name written as text that is not one control of the window, or a
-    // window's name that is no window of the program, stops the program at
-    // the window's first open, naming the window and the member or name (run
-    // in a child process).
+    // A member holds its control whichever row made it.
     void memberHoldsItsControl() {
         TESSIVAL_REGISTER(EveryRoute);
         auto* w = static_cast<EveryRoute*>(Forms::load(QStringLiteral("EveryRoute")));
@@ -268,6 +278,25 @@ private slots:
         for (QLineEdit* e : held) QVERIFY(e && w->findChildren<QLineEdit*>(e->objectName()) == QList<QLineEdit*>{e});
         QCOMPARE(held[0]->objectName() + held[1]->objectName() + held[2]->objectName(), QStringLiteral("Text1Text2Text3"));
     }
+    // A chooser's target given no tab index: Tab reaches it in its place.
+    void unindexedTargetTabsInPlace() {
+        TESSIVAL_REGISTER(UnindexedTarget);
+        Form* f = Forms::show(QStringLiteral("UnindexedTarget"));
+        QVERIFY(f);
+        TestSupport::settle();
+        QStringList walk;
+        for (int i = 0; i < 4 && QApplication::focusWidget(); ++i) {
+            walk << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walk.join(u' '), QStringLiteral("cmdGrahams cmdBoyles cmdIdeal cmdCancel"));
+    }
+    // A member a design row bound that does not hold its control once the
+    // window is built, a member no row binds, a row with no name, a control's
+    // name written as text that is not one control of the window, or a
+    // window's name that is no window of the program, stops the program at
+    // the window's first open, naming the window and the member or name (run
+    // in a child process).
     void brokenBindingStopsFirstOpen_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("message");
