@@ -233,10 +233,15 @@ inline const Form::Style Form::CriticalStyle{Msg::Icon::Critical};
     using name##Control = Type; \
     Type* name = Form::declared<Type>(this, QStringLiteral(#name), &name)
 // A design row's name for the window's member of that name, declared with
-// CONTROL: BIND(w, Text2) in a design made for window `w`. ("'Text2Control'
-// ... does not name a type": declare the member with CONTROL.)
-#define BIND(window, member) \
-    Form::Bound<typename std::remove_reference_t<decltype(window)>::member##Control>(QStringLiteral(#member))
+// CONTROL: BIND(w, Text2) in a design made for window `w`. It compiles only
+// for such a member, and only in a row of the member's class.
+#define BIND(window, member)                                                                                  \
+    ([]<class W>() {                                                                                          \
+        if constexpr (requires { typename W::member##Control; })                                              \
+            return Form::Bound<typename W::member##Control>(QStringLiteral(#member));                         \
+        else                                                                                                  \
+            static_assert(sizeof(W) == 0, #member " is no member declared with CONTROL(Type, " #member ")");   \
+    }.template operator()<std::remove_reference_t<decltype(window)>>())
 // A design row's name for a control no member of window `w` keeps:
 // NAMED(w, Label1). A member of that name declared in the window's own class
 // does not compile: it takes CONTROL and BIND (a plain member would stay
