@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "HelpText.h"
+#include "platform/LeafAccessible.h"
 #include "platform/PrintService.h"
 #include "platform/Program.h"
 #include "platform/TextGuard.h"
@@ -321,21 +322,15 @@ private:
 
 // A node as a screen reader sees it: Press opens its topic as a double-click
 // does; Toggle selects it or takes the selection away.
-class TopicNodeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TopicNodeAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     TopicNodeAccessible(QTreeWidget* tree, QTreeWidgetItem* item) : m_tree(tree), m_item(item) {}
 
     bool isValid() const override { return m_tree && m_item; }
-    QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_tree.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         return isValid() && t == QAccessible::Name ? m_item->text(0) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect r = m_tree->visualItemRect(m_item);

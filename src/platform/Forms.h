@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <QHash>
 #include <QPointer>
-#include <functional>
 #include <type_traits>
 #include <QStringList>
 

@@ -1,4 +1,5 @@
 #include "ListAccessible.h"
+#include "LeafAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,17 +10,12 @@
 namespace {
 
 // A line of the list, read live: lines come and go as the list is filled.
-class RowAccessible : public QAccessibleInterface {
+class RowAccessible : public LeafAccessible {
 public:
     RowAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
 
     bool isValid() const override { return m_list && m_row >= 0 && m_row < m_list->count(); }
-    QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         const QListWidgetItem* item = isValid() ? m_list->item(m_row) : nullptr;
         if (!item) return {};
@@ -28,7 +24,6 @@ public:
         const QString spoken = item->data(Qt::AccessibleTextRole).toString();
         return spoken.isEmpty() ? item->text() : spoken;
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect r = m_list->visualItemRect(m_list->item(m_row));
